@@ -1,0 +1,38 @@
+#!/bin/bash
+# Builds every layer and runs every test: the native build (engine, tool,
+# window core, Qt window), a sanitizer build of the portable code, and the
+# 32-bit Windows build with its tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+source tools/wine-env.sh
+source tools/xvfb-env.sh
+trap 'kelvox_wine_stop; kelvox_xvfb_stop' EXIT
+
+kelvox_xvfb_start
+
+step() { echo; echo "=== $*"; }
+
+step "native build"
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/native -j "$jobs"
+step "native tests"
+ctest --test-dir build/native --output-on-failure -j "$jobs"
+
+step "sanitizer build (address, undefined behaviour)"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVOX_SANITIZE=address,undefined \
+  -DKELVOX_QT=OFF -DKELVOX_BENCHMARKS=OFF
+cmake --build build/sanitize -j "$jobs"
+step "sanitizer tests"
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+step "32-bit Windows build"
+kelvox_wine_start
+cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  --toolchain "$root/cmake/mingw-i686.cmake"
+cmake --build build/win32 -j "$jobs"
+step "32-bit Windows tests under Wine"
+ctest --test-dir build/win32 --output-on-failure -j 4
+
+step "all tests passed"
