@@ -21,6 +21,8 @@ struct IndexedImage {
 };
 
 // nullopt when the text is not a well-formed XPM of at most 256 colours.
+// Colours are "#RRGGBB" only: the images have no transparent pixels and
+// name no colours, so "None" and colour names are refused.
 std::optional<IndexedImage> ParseXpm(std::string_view text);
 
 }  // namespace kelvox::ui

@@ -1,0 +1,53 @@
+#include "ui/core/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace kelvox::ui {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Eight lines joined by single line feeds; the blank-looking lines hold
+// spaces, and the indents are exact.
+TEST(Texts, AboutTextHasItsEightLinesExactly) {
+  const std::string about = AboutText;
+  EXPECT_EQ(about.find('\r'), std::string::npos);
+  const std::vector<std::string> lines = Lines(about);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "Kelvox  v2.1.");
+  EXPECT_FALSE(lines[1].empty());
+  EXPECT_EQ(lines[2], "  ");
+  EXPECT_EQ(lines[3], "All comments, suggestions, questions send");
+  EXPECT_TRUE(std::regex_match(lines[4], std::regex("        to [^ ]+@[^ ]+  \\."))) << lines[4];
+  EXPECT_EQ(lines[5], HomePageAddress);
+  EXPECT_EQ(lines[6], " ");
+  EXPECT_EQ(lines[7], "                Do you wish go to the Homepage now?");
+}
+
+TEST(Texts, WindowAndDialogTexts) {
+  EXPECT_STREQ(kWindowTitle, "Kelvox");
+  EXPECT_STREQ(kAboutTitle, "Kelvox");
+  EXPECT_STREQ(kPrintJobName, "Kelvox");
+  EXPECT_STREQ(kSaveDialogTitle, "Save File As");
+  EXPECT_STREQ(kSaveDefaultExtension, "txt");
+  ASSERT_EQ(std::size(kSaveFilters), 2u);
+  EXPECT_STREQ(kSaveFilters[0].description, "Text Files");
+  EXPECT_STREQ(kSaveFilters[0].pattern, "*.txt");
+  EXPECT_STREQ(kSaveFilters[1].description, "All Files");
+  EXPECT_STREQ(kSaveFilters[1].pattern, "*.*");
+  EXPECT_STREQ(kHelpFileName, "kelvox.hlp");
+}
+
+}  // namespace
+}  // namespace kelvox::ui
