@@ -47,9 +47,15 @@ void GenerateBatch(PasswordEngine& engine, std::uint32_t tickCount) {
     });
   } else {
     const CandidateList& list = CandidateListFor(set);
-    auto drawUnit = [&engine, method] { return DrawUnit(engine.random, method); };
-    RunBatch(engine,
-             [&] { SelectionWalk(list, settings.length, drawUnit, engine.passwordBuffer); });
+    RunBatch(engine, [&] {
+      // A local copy of the state, which the walk's character stores cannot
+      // alias, keeps it out of memory between draws.
+      RandomSource random = engine.random;
+      SelectionWalk(
+          list, settings.length, [&random, method] { return DrawUnitFraction(random, method); },
+          engine.passwordBuffer);
+      engine.random = random;
+    });
   }
 }
 

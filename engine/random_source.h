@@ -15,7 +15,9 @@ struct RandomSource {
   std::uint32_t rawDraw = 0;  // randomState >> 1 after the latest NextDraw
 };
 
-constexpr std::uint32_t LinearCongruentialStep(std::uint32_t s) { return s * 25173u + 13849u; }
+constexpr std::uint32_t LinearCongruentialStep(std::uint32_t s) {
+  return s * 25173u + 13849u;
+}
 
 // One shift of the register: the parity of the taps 0, 2, 3 and 5 enters at bit 31.
 constexpr std::uint32_t BitShiftOnce(std::uint32_t s) {
@@ -23,21 +25,15 @@ constexpr std::uint32_t BitShiftOnce(std::uint32_t s) {
   return (s >> 1) | ((t & 1u) << 31);
 }
 
-// Shifts `count` times at once, for count <= 27. Each bit fed back depends
-// only on bits of the register that are still the original ones as long as the
-// highest tap (5) of the last shift lies below bit 32, so all `count` feedback
-// bits come from one XOR of shifted copies.
-template <int count>
-constexpr std::uint32_t BitShiftBlock(std::uint32_t s) {
-  static_assert(count > 0 && count <= 27);
-  const std::uint32_t feedback = s ^ (s >> 2) ^ (s >> 3) ^ (s >> 5);
-  const std::uint32_t newBits = feedback & ((1u << count) - 1u);
-  return (s >> count) | (newBits << (32 - count));
-}
-
-// A draw of the bit-shift method is 33 shifts, done as blocks of 27 and 6.
+// A draw of the bit-shift method is 33 shifts, done at once. After 33 shifts
+// every bit of the register is one fed back: bit j is the one fed at shift
+// j + 1. The feedback of shifts 0 to 26 reads original bits only, the taps
+// folded into `fed`; the taps of shifts 27 to 32 also reach bits fed at shifts
+// 0 to 5, which the shifted copies of `fed` add (tap 5 of shift 27 is the bit
+// fed at shift 0, and so on).
 constexpr std::uint32_t BitShiftStep(std::uint32_t s) {
-  return BitShiftBlock<6>(BitShiftBlock<27>(s));
+  const std::uint32_t fed = s ^ (s >> 2) ^ (s >> 3) ^ (s >> 5);
+  return (fed >> 1) ^ (fed << 26) ^ (fed << 28) ^ (fed << 29) ^ (fed << 31);
 }
 
 inline void SeedRandom(RandomSource& source, std::uint32_t tickCount) {
@@ -51,15 +47,26 @@ inline void NextDraw(RandomSource& source, std::int32_t randomMethod) {
   source.rawDraw = source.randomState >> 1;
 }
 
-// r / 1e9 / 10 as two correctly rounded divisions, then the significand of the
-// result less one. Forcing the exponent field to that of 1.0 yields the
-// significand exactly, so U needs no further rounding.
-inline double UnitDraw(std::uint32_t rawDraw) {
+// U as a whole number: the fraction field of x = r / 1e9 / 10 (two correctly
+// rounded divisions), which for every raw draw but 0 is exactly U x 2^52. For
+// r = 0 (U = -1) it is 0, the fraction of U = 0; a selection test treats the
+// two alike, as both always take.
+struct UnitFraction {
+  std::uint64_t value;
+};
+
+inline UnitFraction UnitDrawFraction(std::uint32_t rawDraw) {
   const double x = static_cast<double>(rawDraw) / 1000000000.0 / 10.0;
-  if (rawDraw == 0) return -1.0;
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
-  bits = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+  return {bits & 0x000FFFFFFFFFFFFFull};
+}
+
+// The significand of x less one: the fraction under the exponent field of 1.0
+// is the significand exactly, so U needs no further rounding.
+inline double UnitDraw(std::uint32_t rawDraw) {
+  if (rawDraw == 0) return -1.0;
+  const std::uint64_t bits = UnitDrawFraction(rawDraw).value | 0x3FF0000000000000ull;
   double significand;
   std::memcpy(&significand, &bits, sizeof significand);
   return significand - 1.0;
@@ -68,6 +75,11 @@ inline double UnitDraw(std::uint32_t rawDraw) {
 inline double DrawUnit(RandomSource& source, std::int32_t randomMethod) {
   NextDraw(source, randomMethod);
   return UnitDraw(source.rawDraw);
+}
+
+inline UnitFraction DrawUnitFraction(RandomSource& source, std::int32_t randomMethod) {
+  NextDraw(source, randomMethod);
+  return UnitDrawFraction(source.rawDraw);
 }
 
 }  // namespace kelvox

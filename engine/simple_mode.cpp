@@ -24,11 +24,18 @@ const DrawString& DrawStringFor(CharacterSet set) {
 
 void BuildSimplePassword(const DrawString& drawString, std::int32_t length, RandomSource& source,
                          std::int32_t randomMethod, PasswordBuffer& password) {
+  // Works on local copies: a character store may alias anything, and would
+  // otherwise send the state of every draw through memory.
+  RandomSource random = source;
+  const char* const characters = drawString.characters;
+  const std::int32_t n = drawString.n;
+  char* const out = password.text + password.size;
   for (std::int32_t i = 0; i < length; ++i) {
-    const double u = DrawUnit(source, randomMethod);
-    password.text[password.size++] = drawString.characters[DrawPosition(u, drawString.n) - 1];
+    out[i] = characters[DrawPosition(DrawUnit(random, randomMethod), n) - 1];
   }
+  password.size += length;
   password.text[password.size] = '\0';
+  source = random;
 }
 
 }  // namespace kelvox

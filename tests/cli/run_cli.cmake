@@ -1,0 +1,27 @@
+# Runs kelvox-cli (through EMULATOR when cross-compiled) with the arguments
+# and expectations of one case, read from CASE_FILE:
+#   ARGS          the arguments, a list
+#   EXIT          the expected exit status
+#   STDOUT        the exact standard output
+#   STDOUT_REGEX  instead of STDOUT, a pattern the output must match
+#   STDERR        the exact standard error
+include(${CASE_FILE})
+execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+set(failures "")
+if(NOT status STREQUAL EXIT)
+  string(APPEND failures "exit status ${status}, expected ${EXIT}\n")
+endif()
+if(DEFINED STDOUT_REGEX)
+  if(NOT out MATCHES "${STDOUT_REGEX}")
+    string(APPEND failures "stdout [${out}] does not match [${STDOUT_REGEX}]\n")
+  endif()
+elseif(NOT out STREQUAL STDOUT)
+  string(APPEND failures "stdout [${out}], expected [${STDOUT}]\n")
+endif()
+if(NOT err STREQUAL STDERR)
+  string(APPEND failures "stderr [${err}], expected [${STDERR}]\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "kelvox-cli ${ARGS}:\n${failures}")
+endif()
