@@ -1,0 +1,48 @@
+#include "ui/qt/print_batch.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "ui/core/texts.h"
+#include "ui/qt/print_layout.h"
+
+namespace kelvox::qt {
+
+namespace {
+
+// Lines from the top of the printable area, each centred across its width.
+void DrawBatch(QPainter& painter, const QRectF& area, const QString& text) {
+  QFont font = QApplication::font();
+  font.setStyleStrategy(QFont::PreferNoShaping);  // every character a glyph of its own
+  const PrintLayout layout = LayOutForPage(text, font, area, painter.device());
+  painter.setFont(layout.font);
+  qreal top = area.top();
+  for (const QString& line : layout.lines) {
+    painter.drawText(QRectF(area.left(), top, area.width(), layout.lineHeight),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, line);
+    top += layout.lineHeight;
+  }
+}
+
+}  // namespace
+
+void PrintBatch(QWidget* parent, QByteArrayView text) {
+  QPrinter printer(QPrinter::HighResolution);  // the default printer, its own settings
+  printer.setDocName(QString::fromLatin1(ui::kPrintJobName));
+  QPrintDialog dialog(&printer, parent);
+  // The setup form: printer, paper and orientation; no page range, selection
+  // or collation.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  // The painter's origin is the corner of the printable area.
+  DrawBatch(painter, QRectF(0, 0, printer.width(), printer.height()),
+            QString::fromLatin1(text.data(), text.size()));
+  painter.end();
+}
+
+}  // namespace kelvox::qt
