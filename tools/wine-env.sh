@@ -12,12 +12,17 @@ kelvox_wine_start() {
     echo "wine: making the prefix $WINEPREFIX"
     TMPDIR="$KELVOX_WINE_ROOT/tmp" timeout 120 wine wineboot --init </dev/null >/dev/null 2>&1 || true
     timeout 60 wineserver -w || true
-    # Without a window manager every window close costs seconds unless Wine
-    # manages no window itself.
+  fi
+  # Without a window manager every window close costs seconds, and focus goes
+  # wrong, unless Wine manages no window itself. Checked at every start: a
+  # freshly made prefix has been seen without the setting.
+  local attempt
+  for attempt in 1 2 3; do
+    grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && break
     TMPDIR="$KELVOX_WINE_ROOT/tmp" timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' \
       /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
     timeout 60 wineserver -w || true
-  fi
+  done
   wineserver -p
 }
 
