@@ -14,6 +14,10 @@ kelvox_xvfb_start
 
 step() { echo; echo "=== $*"; }
 
+step "format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "every source is formatted"
+
 step "native build"
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native -j "$jobs"

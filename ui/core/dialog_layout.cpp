@@ -72,7 +72,9 @@ const DialogTemplate kMainDialog = {
     "IDD_DIALOG1", "IDM_MENU1", "Kelvox", 28, 5, 272, 239, {"MS Sans Serif", 8, 700, 1},
 };
 
-std::span<const DialogControl> DialogControls() { return kControls; }
+std::span<const DialogControl> DialogControls() {
+  return kControls;
+}
 
 const DialogControl* FindControl(CommandId id) {
   for (const DialogControl& control : kControls)

@@ -15,7 +15,9 @@ struct PixelRect {
 
 // The average width as the dialog manager measures it: the width of the 52
 // letters "A".."Z" "a".."z" in the font, divided by 52 and rounded.
-constexpr int AverageCharWidth(int widthOfAllLetters) { return (widthOfAllLetters + 26) / 52; }
+constexpr int AverageCharWidth(int widthOfAllLetters) {
+  return (widthOfAllLetters + 26) / 52;
+}
 
 // Rounds as the dialog manager does (half away from zero).
 PixelRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height);

@@ -21,7 +21,9 @@ constexpr EditCommand kCommands[] = {
 
 }  // namespace
 
-std::span<const EditCommand> EditCommands() { return kCommands; }
+std::span<const EditCommand> EditCommands() {
+  return kCommands;
+}
 
 const EditCommand* FindEditCommand(std::uint32_t commandWord) {
   for (const EditCommand& command : kCommands)

@@ -9,12 +9,12 @@ constexpr MenuItem kSeparator = {nullptr, 0};
 // Texts as they stand: "Print" has no mnemonic, "C&Iear" takes a capital I,
 // "&Help " ends in a space.
 constexpr MenuItem kFileItems[] = {
-    {"&Generate", kGenerate}, {"&Save", kSave}, kSeparator, {"Print", kPrint},
-    kSeparator,               {"E&xit", kExit},
+    {"&Generate", kGenerate}, {"&Save", kSave}, kSeparator,
+    {"Print", kPrint},        kSeparator,       {"E&xit", kExit},
 };
 constexpr MenuItem kEditItems[] = {
-    {"&Undo", kUndo},   kSeparator,         {"Cu&t", kCut},        {"&Copy", kCopy},
-    {"&Paste", kPaste}, {"C&Iear", kClear}, kSeparator, {"&Select all", kSelectAll},
+    {"&Undo", kUndo},   kSeparator,         {"Cu&t", kCut}, {"&Copy", kCopy},
+    {"&Paste", kPaste}, {"C&Iear", kClear}, kSeparator,     {"&Select all", kSelectAll},
 };
 constexpr MenuItem kHelpItems[] = {
     {"&Help ", kHelp},
@@ -30,6 +30,8 @@ constexpr Menu kMenus[] = {
 
 }  // namespace
 
-std::span<const Menu> MainMenu() { return kMenus; }
+std::span<const Menu> MainMenu() {
+  return kMenus;
+}
 
 }  // namespace kelvox::ui

@@ -60,7 +60,9 @@ constexpr SettingsCommand kCommands[] = {
 
 }  // namespace
 
-std::span<const SettingsCommand> SettingsCommands() { return kCommands; }
+std::span<const SettingsCommand> SettingsCommands() {
+  return kCommands;
+}
 
 const SettingsCommand* FindSettingsCommand(std::uint32_t commandWord) {
   for (const SettingsCommand& command : kCommands)

@@ -18,8 +18,8 @@ inline constexpr char AboutText[] =
     "Copyright (C) 2026 The Kelvox developers\n"
     "  \n"
     "All comments, suggestions, questions send\n"
-    "        to support@kelvox.example  .\n"
-    KELVOX_HOME_PAGE "\n"
+    "        to support@kelvox.example  .\n" KELVOX_HOME_PAGE
+    "\n"
     " \n"
     "                Do you wish go to the Homepage now?";
 

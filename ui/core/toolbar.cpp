@@ -6,14 +6,24 @@ namespace {
 
 constexpr ToolbarEntry kSeparator = {true, 0, 0};
 
+// Position by position, 1 to 10.
 constexpr ToolbarEntry kEntries[] = {
-    {false, 0, kSave},  {false, 1, kPrint}, kSeparator,          {false, 2, kUndo},
-    {false, 3, kCut},   {false, 4, kCopy},  {false, 5, kPaste},  {false, 6, kClear},
-    kSeparator,         {false, 7, kHelp},
+    {false, 0, kSave},   // floppy disk
+    {false, 1, kPrint},  // printer
+    kSeparator,          // default width
+    {false, 2, kUndo},   // arrow curving back
+    {false, 3, kCut},    // scissors
+    {false, 4, kCopy},   // two pages
+    {false, 5, kPaste},  // clipboard
+    {false, 6, kClear},  // red cross
+    kSeparator,          // default width
+    {false, 7, kHelp},   // question mark
 };
 
 }  // namespace
 
-std::span<const ToolbarEntry> ToolbarEntries() { return kEntries; }
+std::span<const ToolbarEntry> ToolbarEntries() {
+  return kEntries;
+}
 
 }  // namespace kelvox::ui
