@@ -219,6 +219,25 @@ class SaveTest : public QObject {
     QCOMPARE(Contents(path), kEarlierContent);
   }
 
+  void aReadOnlyFileIsReportedAndKept() {
+    Generate();
+    const QString path = In(QStringLiteral("read-only.txt"));
+    WriteFile(path, kEarlierContent);
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    QCOMPARE(::chmod(file.constData(), 0444), 0);
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);  // the folder itself is writable
+    {
+      const AsOrdinaryUser ordinary;
+      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes), ReportsFailure(path, EACCES)}),
+               QString());
+    }
+    QCOMPARE(::chmod(folder.constData(), 0700), 0);
+    QCOMPARE(Contents(path), kEarlierContent);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("read-only.txt")});
+  }
+
   // A disk that fills up mid-write (here: the file size limit, which fails
   // the write as a full disk would) leaves the earlier file whole and no
   // temporary file behind.

@@ -62,6 +62,10 @@ QString WriteBatchFile(const QString& fileName, QByteArrayView bytes) {
   std::optional<mode_t> keptMode;
   if (::stat(targetName.constData(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return SystemReason(EISDIR);
+    // A read-only file stays as it is: writing it in place would be refused,
+    // and renaming over it must not get round that.
+    if (::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
+      return SystemReason(errno);
     keptMode = existing.st_mode & 07777;
   }
 
