@@ -21,10 +21,11 @@ inline constexpr std::int32_t TestLimit = 77;
 // The farthest a walk gets from its start: 2 x 76 entries, at its 77th test.
 inline constexpr std::int32_t kWalkSpan = 2 * (TestLimit - 1) + 1;
 
+// The list's `size` entries in walk order, then repeated up to kWalkSpan
+// characters: entries[i] is entry i mod size.
 struct CandidateList {
-  const char* entries;  // `size` entries in walk order
+  const char* entries;
   std::int32_t size;
-  const char* repeated;  // entries[i mod size] for i below kWalkSpan
 };
 
 const CandidateList& CandidateListFor(CharacterSet set);
@@ -62,13 +63,13 @@ inline bool SelectionTest(UnitFraction u, std::int32_t remaining, std::int32_t n
 // of each test, as a double or a UnitFraction. A take moves the walk one entry
 // on, a refusal two, so before a test with `emitted` takes among `testsDone`
 // tests the walk stands 2 x testsDone - emitted entries from its start; the
-// repeated list holds every entry it can reach without wrapping, since a U in
+// repeated entries hold every one it can reach without wrapping, since a U in
 // [0, 1) or of -1 ends every walk by its 77th test. Written without a branch
 // on the outcome, since takes and refusals are as unpredictable as the draws.
 template <class DrawUnitFn>
 void SelectionWalk(const CandidateList& list, std::int32_t length, DrawUnitFn&& drawUnit,
                    PasswordBuffer& password) {
-  const char* const repeated = list.repeated;
+  const char* const entries = list.entries;
   char* const out = password.text + password.size;
   std::int32_t testsDone = 0;
   std::int32_t emitted = 0;
@@ -76,7 +77,7 @@ void SelectionWalk(const CandidateList& list, std::int32_t length, DrawUnitFn&& 
     const std::int32_t needed = length - emitted;
     const std::int32_t remaining = TestLimit - testsDone;
     const bool take = SelectionTest(drawUnit(), remaining, needed);
-    out[emitted] = repeated[2 * testsDone - emitted];  // kept only if taken
+    out[emitted] = entries[2 * testsDone - emitted];  // kept only if taken
     emitted += take;
     ++testsDone;
   }

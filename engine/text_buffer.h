@@ -14,10 +14,6 @@ struct TextBuffer {
     size = 0;
     text[0] = '\0';
   }
-  void Append(char c) {
-    text[size++] = c;
-    text[size] = '\0';
-  }
   void Append(const char* characters, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) text[size + i] = characters[i];
     size += count;

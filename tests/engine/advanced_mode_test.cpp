@@ -52,7 +52,7 @@ TEST(CandidateList, HoldsTheEntriesOfEverySet) {
     EXPECT_EQ(std::string(list.entries, list.size), entries);
     std::string repeated;
     for (std::int32_t i = 0; i < kWalkSpan; ++i) repeated += entries[i % entries.size()];
-    EXPECT_EQ(std::string(list.repeated, kWalkSpan), repeated);
+    EXPECT_EQ(std::string(list.entries, kWalkSpan), repeated);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <cstring>
 
+#include "platform/tick_count.h"
 #include "ui/core/dialog_layout.h"
 #include "ui/core/dispatch.h"
 #include "ui/qt/about_box.h"
@@ -15,7 +16,6 @@
 #include "ui/qt/menu_bar.h"
 #include "ui/qt/print_batch.h"
 #include "ui/qt/save_dialog.h"
-#include "ui/qt/tick_count.h"
 #include "ui/qt/tool_bar.h"
 #include "ui/qt/xpm_images.h"
 

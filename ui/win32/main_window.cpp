@@ -5,6 +5,7 @@
 #include "batch_file.h"
 #include "clipboard_privacy.h"
 #include "help_viewer.h"
+#include "platform/tick_count.h"
 #include "print_batch.h"
 #include "save_dialog.h"
 #include "ui/core/command_ids.h"
@@ -41,7 +42,7 @@ bool PutsOnClipboard(ui::BoxOperation operation) {
 }  // namespace
 
 std::uint32_t MainWindow::TickCount() {
-  return GetTickCount();
+  return SystemTickCount();
 }
 
 void MainWindow::SetOutputBoxText(const char* text) {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace kelvox::qt {
+namespace kelvox {
 
 // Milliseconds since the system started, wrapping at 2^32.
 std::uint32_t SystemTickCount();
 
-}  // namespace kelvox::qt
+}  // namespace kelvox
