@@ -8,20 +8,32 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$KELVOX_WINE_ROOT/tmp"
 
 kelvox_wine_start() {
+  # A server left running for this prefix would keep the settings below from
+  # reaching the disk, where they are checked.
+  wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -w || true
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: making the prefix $WINEPREFIX"
     TMPDIR="$KELVOX_WINE_ROOT/tmp" timeout 120 wine wineboot --init </dev/null >/dev/null 2>&1 || true
-    timeout 60 wineserver -w || true
   fi
   # Without a window manager every window close costs seconds, and focus goes
-  # wrong, unless Wine manages no window itself. Checked at every start: a
-  # freshly made prefix has been seen without the setting.
-  local attempt
-  for attempt in 1 2 3; do
-    grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && break
-    TMPDIR="$KELVOX_WINE_ROOT/tmp" timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' \
-      /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
-    timeout 60 wineserver -w || true
+  # wrong, unless Wine manages no window itself. A new prefix goes on setting
+  # itself up after wineboot returns and writes its registry files when done;
+  # a setting made before then is lost. So it is made once the files exist,
+  # and checked on disk after the server has saved them.
+  local waited=0
+  until grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; do
+    if [ "$waited" -ge 120 ]; then
+      echo "wine: could not set Managed=N in $WINEPREFIX" >&2
+      return 1
+    fi
+    if [ -f "$WINEPREFIX/user.reg" ]; then
+      TMPDIR="$KELVOX_WINE_ROOT/tmp" timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' \
+        /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 || true
+      timeout 60 wineserver -w || true
+    fi
+    sleep 1
+    waited=$((waited + 1))
   done
   wineserver -p
 }
