@@ -10,16 +10,21 @@ if(CMAKE_CROSSCOMPILING)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
+  # What runs a test program under Wine: see the script.
+  set(KELVOX_GTEST_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-gtest-run.sh)
 else()
   find_package(GTest REQUIRED)
 endif()
 
 # kelvox_add_gtest(name sources... LIBS libs...): one test program, its cases
 # registered with ctest. Under Wine the cases are listed after the build
-# through the cross-compiling emulator.
+# through the same runner that runs them.
 function(kelvox_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(CMAKE_CROSSCOMPILING)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${KELVOX_GTEST_EMULATOR})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
