@@ -2,19 +2,21 @@
 
 #include <QFile>
 
+#include "ui/core/standard_palette.h"
 #include "ui/core/toolbar.h"
 
 namespace kelvox::qt {
 
 namespace {
 
-constexpr QRgb kStripBackground = qRgb(192, 192, 192);  // silver
+QRgb ToQRgb(const ui::Rgb& colour) {
+  return qRgb(colour.red, colour.green, colour.blue);
+}
 
 QImage ToQImage(const ui::IndexedImage& image) {
   QImage result(image.width, image.height, QImage::Format_Indexed8);
   QList<QRgb> colours;
-  for (const ui::Rgb& colour : image.palette)
-    colours.append(qRgb(colour.red, colour.green, colour.blue));
+  for (const ui::Rgb& colour : image.palette) colours.append(ToQRgb(colour));
   result.setColorTable(colours);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
@@ -37,6 +39,7 @@ QImage XpmResource(const QString& path) {
 }
 
 QList<QImage> ToolbarImages(const QImage& strip) {
+  const QRgb background = ToQRgb(ui::kStandardPalette[ui::kSilver]);
   QList<QImage> images;
   for (int n = 0; n < ui::kToolbarImageCount; ++n) {
     QImage image =
@@ -44,7 +47,7 @@ QList<QImage> ToolbarImages(const QImage& strip) {
             .convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) == kStripBackground) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        if (image.pixel(x, y) == background) image.setPixel(x, y, qRgba(0, 0, 0, 0));
     images.append(image);
   }
   return images;

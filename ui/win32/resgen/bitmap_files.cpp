@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "standard_palette.h"
+#include "ui/core/standard_palette.h"
 
 namespace kelvox::resgen {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kBitsPerPixel = 4;
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kPaletteSize = 4 * kStandardColourCount;
+constexpr std::uint32_t kPaletteSize = 4 * ui::kStandardColourCount;
 constexpr std::uint32_t kIconDirectorySize = 6 + 16;  // the header and one entry
 
 void Put16(std::string& out, std::uint32_t value) {
@@ -45,12 +45,12 @@ void PutInfoHeader(std::string& out, const ui::IndexedImage& image, int storedHe
   Put32(out, imageBytes);
   Put32(out, 0);  // resolution: none given
   Put32(out, 0);
-  Put32(out, kStandardColourCount);
+  Put32(out, ui::kStandardColourCount);
   Put32(out, 0);  // every colour is important
 }
 
 void PutPalette(std::string& out) {
-  for (const ui::Rgb& colour : StandardPalette()) {
+  for (const ui::Rgb& colour : ui::kStandardPalette) {
     out += static_cast<char>(colour.blue);
     out += static_cast<char>(colour.green);
     out += static_cast<char>(colour.red);
@@ -97,7 +97,7 @@ std::string IconFile(const ui::IndexedImage& image) {
   Put16(out, 1);  // one image
   out += static_cast<char>(image.width);
   out += static_cast<char>(image.height);
-  out += static_cast<char>(kStandardColourCount);
+  out += static_cast<char>(ui::kStandardColourCount);
   out += '\0';
   Put16(out, 1);  // planes
   Put16(out, kBitsPerPixel);

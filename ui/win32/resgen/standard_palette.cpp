@@ -4,28 +4,9 @@ namespace kelvox::resgen {
 
 namespace {
 
-constexpr std::array<ui::Rgb, kStandardColourCount> kPalette = {{
-    {0, 0, 0},
-    {128, 0, 0},
-    {0, 128, 0},
-    {128, 128, 0},
-    {0, 0, 128},
-    {128, 0, 128},
-    {0, 128, 128},
-    {192, 192, 192},
-    {128, 128, 128},
-    {255, 0, 0},
-    {0, 255, 0},
-    {255, 255, 0},
-    {0, 0, 255},
-    {255, 0, 255},
-    {0, 255, 255},
-    {255, 255, 255},
-}};
-
 std::optional<std::uint8_t> StandardIndex(const ui::Rgb& colour) {
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    const ui::Rgb& standard = kPalette[i];
+  for (std::size_t i = 0; i < ui::kStandardPalette.size(); ++i) {
+    const ui::Rgb& standard = ui::kStandardPalette[i];
     if (standard.red == colour.red && standard.green == colour.green &&
         standard.blue == colour.blue)
       return static_cast<std::uint8_t>(i);
@@ -35,10 +16,6 @@ std::optional<std::uint8_t> StandardIndex(const ui::Rgb& colour) {
 
 }  // namespace
 
-const std::array<ui::Rgb, kStandardColourCount>& StandardPalette() {
-  return kPalette;
-}
-
 std::optional<ui::IndexedImage> OnStandardPalette(const ui::IndexedImage& image) {
   std::vector<std::uint8_t> standardOf;
   for (const ui::Rgb& colour : image.palette) {
@@ -46,7 +23,8 @@ std::optional<ui::IndexedImage> OnStandardPalette(const ui::IndexedImage& image)
     if (!index) return std::nullopt;
     standardOf.push_back(*index);
   }
-  ui::IndexedImage mapped{image.width, image.height, {kPalette.begin(), kPalette.end()}, {}};
+  ui::IndexedImage mapped{
+      image.width, image.height, {ui::kStandardPalette.begin(), ui::kStandardPalette.end()}, {}};
   mapped.pixels.reserve(image.pixels.size());
   for (std::uint8_t pixel : image.pixels) mapped.pixels.push_back(standardOf[pixel]);
   return mapped;
