@@ -10,13 +10,9 @@
 
 namespace kelvox::qt {
 
-namespace {
-
-QString ObjectNameOf(ui::CommandId id) {
+QString ControlObjectName(ui::CommandId id) {
   return QStringLiteral("control%1").arg(id);
 }
-
-}  // namespace
 
 DialogPage::DialogPage(const ui::DialogBaseUnits& base, CommandSink sink, QWidget* parent)
     : QWidget(parent),
@@ -29,13 +25,13 @@ DialogPage::DialogPage(const ui::DialogBaseUnits& base, CommandSink sink, QWidge
   resize(PixelRect(0, 0, dialog.width, dialog.height).size());
   for (const ui::DialogControl& control : ui::DialogControls()) {
     QWidget* widget = CreateControl(control, ui::GroupBoxOf(control.id));
-    widget->setObjectName(ObjectNameOf(control.id));
+    widget->setObjectName(ControlObjectName(control.id));
     widget->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
   }
 }
 
 QWidget* DialogPage::Control(ui::CommandId id) const {
-  return findChild<QWidget*>(ObjectNameOf(id), Qt::FindDirectChildrenOnly);
+  return findChild<QWidget*>(ControlObjectName(id), Qt::FindDirectChildrenOnly);
 }
 
 QRect DialogPage::PixelRect(int x, int y, int width, int height) const {

@@ -15,6 +15,10 @@
 
 namespace kelvox::qt {
 
+// The object name of the page's child with the template id `id`, by which
+// Control finds it.
+QString ControlObjectName(ui::CommandId id);
+
 class DialogPage : public QWidget {
   Q_OBJECT
 

@@ -3,13 +3,14 @@
 #include <QToolButton>
 
 #include "ui/core/toolbar.h"
+#include "ui/qt/dialog_page.h"
 #include "ui/qt/xpm_images.h"
 
 namespace kelvox::qt {
 
 QToolBar* CreateToolBar(QWidget* parent, const QImage& strip, const CommandSink& sink) {
   auto* toolBar = new QToolBar(parent);
-  toolBar->setObjectName(QStringLiteral("control%1").arg(ui::kToolbarId));
+  toolBar->setObjectName(ControlObjectName(ui::kToolbarId));
   toolBar->setMovable(false);
   toolBar->setFloatable(false);
   toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
