@@ -29,6 +29,8 @@ struct GeneratorSettings {
   std::int32_t caseChoice = CaseInsensitive;
   std::int32_t quantity = 1;
   std::int32_t randomMethod = LinearCongruential;
+
+  friend bool operator==(const GeneratorSettings&, const GeneratorSettings&) = default;
 };
 
 }  // namespace kelvox

@@ -17,12 +17,6 @@ namespace kelvox::qt::test {
 
 namespace {
 
-bool SameSettings(const GeneratorSettings& a, const GeneratorSettings& b) {
-  return a.mode == b.mode && a.keySet == b.keySet && a.length == b.length &&
-         a.caseChoice == b.caseChoice && a.quantity == b.quantity &&
-         a.randomMethod == b.randomMethod;
-}
-
 // Closes the one dialog that a command opens and keeps its class name.
 ModalScript::Step Recording(QString& className) {
   return [&className](QWidget* modal) {
@@ -51,13 +45,12 @@ class DispatchTest : public QObject {
       expected.*command.field = command.value;
       auto* radio = ControlOf<QRadioButton>(*window, command.id);
       QTest::mouseClick(radio, Qt::LeftButton);
-      QVERIFY2(SameSettings(window->Session().engine.settings, expected),
-               qPrintable(radio->text()));
+      QVERIFY2(window->Session().engine.settings == expected, qPrintable(radio->text()));
       QVERIFY(radio->isChecked());
       QCOMPARE(window->Page().Box()->toPlainText(), batch);
       // Clicking the checked radio again stores the same value.
       QTest::mouseClick(radio, Qt::LeftButton);
-      QVERIFY(SameSettings(window->Session().engine.settings, expected));
+      QVERIFY(window->Session().engine.settings == expected);
     }
   }
 
@@ -128,7 +121,7 @@ class DispatchTest : public QObject {
     QVERIFY2(noDialog.Succeeded(), qPrintable(noDialog.Report()));
     QVERIFY(window->isVisible());
     QVERIFY(!window->Viewer());
-    QVERIFY(SameSettings(window->Session().engine.settings, GeneratorSettings{}));
+    QVERIFY(window->Session().engine.settings == GeneratorSettings{});
     QCOMPARE(window->Page().Box()->toPlainText(),
              generates ? BatchFor(GeneratorSettings{}) : QString());
     if (!generates) QCOMPARE(QApplication::focusWidget(), focused);

@@ -17,12 +17,6 @@ using Calls = std::vector<std::string>;
 
 constexpr char kOldBatch[] = "abcd      ";
 
-bool SameSettings(const GeneratorSettings& a, const GeneratorSettings& b) {
-  return a.mode == b.mode && a.keySet == b.keySet && a.length == b.length &&
-         a.caseChoice == b.caseChoice && a.quantity == b.quantity &&
-         a.randomMethod == b.randomMethod;
-}
-
 // A session holding an earlier batch, so that a change to it would show.
 struct DispatchTest : ::testing::Test {
   DispatchTest() { session.engine.outputText.Append(kOldBatch, sizeof kOldBatch - 1); }
@@ -64,7 +58,7 @@ TEST_F(DispatchTest, ActionCommandsRunTheirOperationsAndChangeNoState) {
     window.calls.clear();
     EXPECT_TRUE(Dispatch(CommandWord(id)));
     EXPECT_EQ(window.calls, calls);
-    EXPECT_TRUE(SameSettings(session.engine.settings, GeneratorSettings{}));
+    EXPECT_TRUE(session.engine.settings == GeneratorSettings{});
     EXPECT_STREQ(session.engine.outputText.text, kOldBatch);
   }
 }
@@ -98,7 +92,7 @@ void ExpectIgnored(DispatchTest& test, std::uint32_t commandWord) {
   test.window.calls.clear();
   EXPECT_FALSE(test.Dispatch(commandWord));
   EXPECT_TRUE(test.window.calls.empty());
-  EXPECT_TRUE(SameSettings(test.session.engine.settings, GeneratorSettings{}));
+  EXPECT_TRUE(test.session.engine.settings == GeneratorSettings{});
   EXPECT_STREQ(test.session.engine.outputText.text, kOldBatch);
 }
 

@@ -16,12 +16,6 @@ namespace {
 
 using Dispatch = MainDialogTest;
 
-bool SameSettings(const GeneratorSettings& a, const GeneratorSettings& b) {
-  return a.mode == b.mode && a.keySet == b.keySet && a.length == b.length &&
-         a.caseChoice == b.caseChoice && a.quantity == b.quantity &&
-         a.randomMethod == b.randomMethod;
-}
-
 TEST_F(Dispatch, ClickingEachRadioStoresItsValueAndNothingElse) {
   SetBoxText("earlier batch");
   for (const ui::SettingsCommand& command : ui::SettingsCommands()) {
@@ -30,7 +24,7 @@ TEST_F(Dispatch, ClickingEachRadioStoresItsValueAndNothingElse) {
     GeneratorSettings expected;
     expected.*command.field = command.value;
     Click(command.id);
-    EXPECT_TRUE(SameSettings(Session().engine.settings, expected));
+    EXPECT_TRUE(Session().engine.settings == expected);
     EXPECT_EQ(BoxText(), "earlier batch");
     // A length or quantity radio stores the number in its text.
     if (command.field == &GeneratorSettings::length ||
@@ -118,7 +112,7 @@ TEST_F(Dispatch, OnlyTheGenerateButtonAnswersANonZeroNotificationCode) {
     ModalDriver noWindowExpected(dialog_, {});
     Command(notified.commandWord);
     EXPECT_EQ(BoxText().size(), notified.generates ? 10u : 0u);
-    EXPECT_TRUE(SameSettings(Session().engine.settings, GeneratorSettings{}));
+    EXPECT_TRUE(Session().engine.settings == GeneratorSettings{});
     EXPECT_TRUE(IsWindowVisible(dialog_));
     EXPECT_TRUE(noWindowExpected.seen().empty());
   }
