@@ -1,5 +1,7 @@
 #include "ui/core/dialog_layout.h"
 
+#include "ui/core/texts.h"
+
 namespace kelvox::ui {
 
 namespace {
@@ -69,7 +71,7 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 const DialogTemplate kMainDialog = {
-    "IDD_DIALOG1", "IDM_MENU1", "Kelvox", 28, 5, 272, 239, {"MS Sans Serif", 8, 700, 1},
+    "IDD_DIALOG1", "IDM_MENU1", kWindowTitle, 28, 5, 272, 239, {"MS Sans Serif", 8, 700, 1},
 };
 
 std::span<const DialogControl> DialogControls() {

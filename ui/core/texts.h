@@ -3,7 +3,7 @@
 
 namespace kelvox::ui {
 
-inline constexpr char kWindowTitle[] = "Kelvox";
+inline constexpr char kWindowTitle[] = "Kelvox";  // the main window's caption
 inline constexpr char kAboutTitle[] = "Kelvox";
 inline constexpr char kPrintJobName[] = "Kelvox";
 
