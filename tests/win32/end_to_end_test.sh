@@ -57,6 +57,13 @@ keys Return alt+e s alt+e c
 batch=$(timeout 10 xclip -o -selection clipboard) || fail "no text on the X clipboard"
 [[ "$batch" =~ ^[a-z0-9]{4}\ {6}$ ]] || fail "the clipboard holds '$batch'"
 
+# Escape in the output box must leave the window open.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 20)) click 1
+keys Escape
+sleep 0.5
+[ -n "$(xdotool search --name '^Kelvox$' 2>/dev/null)" ] || fail "Escape in the box closed the window"
+
 keys alt+f s
 dialog=$(wait_for_window "Save File As") || fail "the save dialog did not open"
 sleep 0.5

@@ -4,6 +4,8 @@
 
 #include "main_toolbar.h"
 #include "main_window.h"
+#include "output_box.h"
+#include "ui/core/command_ids.h"
 #include "ui/core/dispatch.h"
 
 namespace kelvox::win32 {
@@ -28,6 +30,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
       // is focused. A push button that gets the focus should also become the
       // default one and so take Enter; not every dialog manager does that for
       // the first focus, so it is asked for through its own message.
+      LeaveEscapeToDialog(GetDlgItem(window, ui::ID_EDIT));
       const HWND toolbar = CreateMainToolbar(window);
       if (toolbar != nullptr) SendMessageA(window, WM_NEXTDLGCTL, wParam, TRUE);
       return reinterpret_cast<INT_PTR>(toolbar);
