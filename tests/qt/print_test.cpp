@@ -43,13 +43,17 @@ QLineEdit* OutputFileField(QPrintDialog* dialog) {
   return dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
 }
 
-// Chooses the PDF file printer, names the file and prints.
+// Chooses the PDF file printer and names the file.
+void ChoosePdf(QPrintDialog* dialog, const QString& pdf) {
+  QComboBox* printers = PrinterChoice(dialog);
+  printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)" comes last
+  QVERIFY(printers->currentText().contains(QStringLiteral("PDF")));
+  OutputFileField(dialog)->setText(pdf);
+}
+
 ModalScript::Step PrintToPdf(const QString& pdf) {
   return On<QPrintDialog>([pdf](QPrintDialog* dialog) {
-    QComboBox* printers = PrinterChoice(dialog);
-    printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)" comes last
-    QVERIFY(printers->currentText().contains(QStringLiteral("PDF")));
-    OutputFileField(dialog)->setText(pdf);
+    ChoosePdf(dialog, pdf);
     QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
   });
 }
@@ -143,14 +147,21 @@ class PrintTest : public QObject {
     QVERIFY(Words(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})).isEmpty());
   }
 
+  // The dialog applies its choices only when confirmed, so a job started
+  // after a cancel would go to the default printer, not to the file chosen
+  // here; on a machine without printers starting it fails with the
+  // painter's warning, which fails the test.
   void cancellingPrintsNothing() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QPainter::begin")));
     Generate();
-    QCOMPARE(PrintWith({CancelPrint([](QPrintDialog* dialog) {
+    const QString pdf = folder_->filePath(QStringLiteral("cancelled.pdf"));
+    QCOMPARE(PrintWith({CancelPrint([&](QPrintDialog* dialog) {
                // The setup form: no page range, selection or collation.
                QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
                QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
                QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
                QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+               ChoosePdf(dialog, pdf);  // where a print would go
              })}),
              QString());
     QVERIFY(QDir(folder_->path()).isEmpty());
@@ -159,15 +170,15 @@ class PrintTest : public QObject {
   // Nothing of one Print is kept for the next.
   void theNextPrintStartsAfresh() {
     Generate();
-    const QString pdf = folder_->filePath(QStringLiteral("first.pdf"));
-    QCOMPARE(PrintWith({PrintToPdf(pdf)}), QString());
     int defaultPrinter = -1;
     QCOMPARE(PrintWith({CancelPrint([&](QPrintDialog* dialog) {
-               QVERIFY(OutputFileField(dialog)->text() != pdf);
                defaultPrinter = PrinterChoice(dialog)->currentIndex();
              })}),
              QString());
+    const QString pdf = folder_->filePath(QStringLiteral("first.pdf"));
+    QCOMPARE(PrintWith({PrintToPdf(pdf)}), QString());
     QCOMPARE(PrintWith({CancelPrint([&](QPrintDialog* dialog) {
+               QVERIFY(OutputFileField(dialog)->text() != pdf);
                QCOMPARE(PrinterChoice(dialog)->currentIndex(), defaultPrinter);
              })}),
              QString());

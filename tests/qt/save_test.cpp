@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "tests/qt/dialog_steps.h"
 #include "tests/qt/window_harness.h"
@@ -73,6 +76,35 @@ class FileSizeLimit {
   rlimit saved_{};
 };
 
+// The usual umask, under which a file created with mode 0666 would come out
+// readable by everyone: only a deliberate owner-only mode gives 0600 here.
+class UsualUmask {
+ public:
+  UsualUmask() : saved_(::umask(022)) {}
+  ~UsualUmask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+// A save that the system refuses, with what makes it fail.
+struct SaveFailure {
+  const char* name;     // in the test folder
+  int earlierFileMode;  // the mode of an earlier file of that name; 0: none
+  int folderMode;
+  bool asOrdinaryUser;   // needed where the refusal is a permission check
+  rlim_t fileSizeLimit;  // 0: none
+  int error;
+};
+
+const SaveFailure kSaveFailures[] = {
+    {"missing/batch.txt", 0, 0700, false, 0, ENOENT},
+    {"new.txt", 0, 0555, true, 0, EACCES},  // no temporary file can be made there
+    {"read-only.txt", 0444, 0777, true, 0, EACCES},
+    // The file size limit fails the write as a full disk would.
+    {"full.txt", 0600, 0700, false, 100, EFBIG},
+};
+
 }  // namespace
 
 class SaveTest : public QObject {
@@ -120,7 +152,10 @@ class SaveTest : public QObject {
     QTest::keyClicks(window_->Page().Box(), QStringLiteral("typed"));
 
     const QString path = In(QStringLiteral("two.txt"));
-    QCOMPARE(SaveWith({SaveAs(path)}), QString());
+    {
+      const UsualUmask usual;
+      QCOMPARE(SaveWith({SaveAs(path)}), QString());
+    }
     const QByteArray saved = Contents(path);
     QCOMPARE(saved, batch);
     QCOMPARE(saved.size(), 20);
@@ -192,68 +227,64 @@ class SaveTest : public QObject {
 
   void cancellingCreatesNothing() {
     Generate();
-    QCOMPARE(SaveWith({CancelSave()}), QString());
+    QCOMPARE(SaveWith({CancelSave([&](QFileDialog* dialog) {
+               FileNameField(dialog)->setText(In(QStringLiteral("cancelled.txt")));
+             })}),
+             QString());
     QVERIFY(QDir(folder_->path()).isEmpty());
     QCOMPARE(window_->Session().saveFileName[0], '\0');
   }
 
-  void aMissingFolderIsReported() {
+  // A link is kept and the file it names gets the batch.
+  void savingThroughALinkReplacesTheFileItNames() {
     Generate();
-    const QString path = In(QStringLiteral("missing/batch.txt"));
-    QCOMPARE(SaveWith({SaveAs(path), ReportsFailure(path, ENOENT)}), QString());
-    QVERIFY(!QFileInfo::exists(In(QStringLiteral("missing"))));
+    const QString target = In(QStringLiteral("target.txt"));
+    const QString link = In(QStringLiteral("link.txt"));
+    WriteFile(target, kEarlierContent);
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(SaveWith({SaveAs(link), Answer(QMessageBox::Yes)}), QString());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(Contents(target), Batch());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({QStringLiteral("link.txt"), QStringLiteral("target.txt")}));
   }
 
-  void aFolderWithoutWriteAccessIsReportedAndTheFileKept() {
-    Generate();
-    const QString path = In(QStringLiteral("kept.txt"));
-    WriteFile(path, kEarlierContent);
-    const QByteArray folder = QFile::encodeName(folder_->path());
-    QCOMPARE(::chmod(folder.constData(), 0555), 0);
-    {
-      const AsOrdinaryUser ordinary;
-      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes), ReportsFailure(path, EACCES)}),
-               QString());
-    }
-    QCOMPARE(::chmod(folder.constData(), 0700), 0);
-    QCOMPARE(Contents(path), kEarlierContent);
+  // Each refusal is reported with the system's reason; an earlier file stays
+  // whole, no temporary file is left, and the name is kept for another try.
+  void aRefusedSaveIsReportedAndChangesNothing_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(kSaveFailures)); ++row)
+      QTest::newRow(kSaveFailures[row].name) << row;
   }
 
-  void aReadOnlyFileIsReportedAndKept() {
-    Generate();
-    const QString path = In(QStringLiteral("read-only.txt"));
-    WriteFile(path, kEarlierContent);
-    const QByteArray file = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(folder_->path());
-    QCOMPARE(::chmod(file.constData(), 0444), 0);
-    QCOMPARE(::chmod(folder.constData(), 0777), 0);  // the folder itself is writable
-    {
-      const AsOrdinaryUser ordinary;
-      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes), ReportsFailure(path, EACCES)}),
-               QString());
-    }
-    QCOMPARE(::chmod(folder.constData(), 0700), 0);
-    QCOMPARE(Contents(path), kEarlierContent);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("read-only.txt")});
-  }
-
-  // A disk that fills up mid-write (here: the file size limit, which fails
-  // the write as a full disk would) leaves the earlier file whole and no
-  // temporary file behind.
-  void aFullDiskIsReportedAndTheFileKept() {
+  void aRefusedSaveIsReportedAndChangesNothing() {
+    QFETCH(int, row);
+    const SaveFailure& failure = kSaveFailures[row];
     ControlOf<QRadioButton>(*window_, 158)->click();  // 40 passwords: 400 bytes
     Generate();
-    const QString path = In(QStringLiteral("full.txt"));
-    WriteFile(path, kEarlierContent);
-    {
-      const FileSizeLimit fullAfter(100);
-      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes), ReportsFailure(path, EFBIG)}),
-               QString());
+    const QString path = In(QString::fromLatin1(failure.name));
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    std::vector<ModalScript::Step> steps = {SaveAs(path)};
+    if (failure.earlierFileMode != 0) {
+      WriteFile(path, kEarlierContent);
+      QCOMPARE(::chmod(file.constData(), mode_t(failure.earlierFileMode)), 0);
+      steps.push_back(Answer(QMessageBox::Yes));
     }
-    QCOMPARE(Contents(path), kEarlierContent);
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("full.txt")});
+    const QStringList before = Entries();
+    steps.push_back(ReportsFailure(path, failure.error));
+    QCOMPARE(::chmod(folder.constData(), mode_t(failure.folderMode)), 0);
+    {
+      std::optional<AsOrdinaryUser> ordinary;
+      if (failure.asOrdinaryUser) ordinary.emplace();
+      std::optional<FileSizeLimit> limit;
+      if (failure.fileSizeLimit != 0) limit.emplace(failure.fileSizeLimit);
+      QCOMPARE(SaveWith(std::move(steps)), QString());
+    }
+    QCOMPARE(::chmod(folder.constData(), 0700), 0);
+    QCOMPARE(Entries(), before);
+    if (failure.earlierFileMode != 0) QCOMPARE(Contents(path), kEarlierContent);
+    QCOMPARE(QString::fromLocal8Bit(window_->Session().saveFileName), path);
   }
 
   void aNameLongerThan255BytesIsReported() {
@@ -286,6 +317,11 @@ class SaveTest : public QObject {
                           std::move(steps));
   }
   QByteArray Batch() const { return QByteArray(window_->Session().engine.outputText.text); }
+  // Everything in the test folder, hidden temporary files included.
+  QStringList Entries() const {
+    return QDir(folder_->path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
 
   // The failure message: which file, the system's reason, and that the
   // earlier file is unchanged.

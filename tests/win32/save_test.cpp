@@ -13,6 +13,7 @@
 #include "test_files.h"
 #include "ui/core/command_ids.h"
 #include "ui/core/save_error.h"
+#include "ui/win32/batch_file.h"
 
 namespace kelvox::win32::testing {
 namespace {
@@ -28,6 +29,33 @@ class Save : public MainDialogTest {
   }
 
   TemporaryFolder folder_;
+};
+
+// Bytes whose end lies in memory that nobody may read: writing them fails
+// part-way, as a full disk fails a write, after a file opened for replacing
+// would already have been emptied.
+class BytesEndingInUnreadableMemory {
+ public:
+  explicit BytesEndingInUnreadableMemory(int readable) {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const DWORD page = system.dwPageSize;
+    base_ = static_cast<char*>(
+        VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD previous = 0;
+    VirtualProtect(base_ + page, page, PAGE_NOACCESS, &previous);
+    data_ = base_ + page - readable;
+    FillMemory(data_, readable, 'x');
+  }
+  ~BytesEndingInUnreadableMemory() { VirtualFree(base_, 0, MEM_RELEASE); }
+  BytesEndingInUnreadableMemory(const BytesEndingInUnreadableMemory&) = delete;
+  BytesEndingInUnreadableMemory& operator=(const BytesEndingInUnreadableMemory&) = delete;
+
+  const char* data() const { return data_; }
+
+ private:
+  char* base_ = nullptr;
+  char* data_ = nullptr;
 };
 
 std::vector<std::string> ComboItems(HWND combo) {
@@ -108,6 +136,15 @@ TEST_F(Save, AFailedSaveIsReportedAndTheEarlierFileStaysIntact) {
   EXPECT_EQ(report.text.find(expectedStart), 0u) << report.text;
   EXPECT_NE(report.text.find("kept.txt"), std::string::npos) << report.text;
   EXPECT_NE(report.text.find("could not be replaced: "), std::string::npos) << report.text;
+  EXPECT_EQ(ReadFileBytes(kept), "earlier content");
+  EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"kept.txt"});
+}
+
+TEST_F(Save, AWriteThatFailsPartWayLeavesTheEarlierFileWholeAndNoTemporaryFile) {
+  const std::string kept = folder_.path() + "kept.txt";
+  WriteFileBytes(kept, "earlier content");
+  const BytesEndingInUnreadableMemory bytes(100);
+  EXPECT_NE(ReplaceFileContent(kept.c_str(), bytes.data(), 200), "");
   EXPECT_EQ(ReadFileBytes(kept), "earlier content");
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"kept.txt"});
 }
