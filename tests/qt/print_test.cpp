@@ -1,6 +1,9 @@
 // Printing through the real print dialog to a PDF file, read back with
 // poppler's pdfinfo and pdftotext.
+#include <sys/stat.h>
+
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
@@ -138,6 +141,21 @@ class PrintTest : public QObject {
     }
     QVERIFY2(qAbs((left + right) / 2 - page.width() / 2) < page.width() * 0.05,
              qPrintable(QStringLiteral("%1..%2 of %3").arg(left).arg(right).arg(page.width())));
+  }
+
+  // A print-to-file output holds the passwords: like a saved file, only its
+  // owner may read it, whatever the umask would allow.
+  void aFileOutputIsTheOwnersOnly() {
+    Generate();
+    const QString pdf = folder_->filePath(QStringLiteral("owner-only.pdf"));
+    const mode_t umaskBefore = ::umask(022);
+    const QString result = PrintWith({PrintToPdf(pdf)});
+    ::umask(umaskBefore);
+    QCOMPARE(result, QString());
+    QCOMPARE(PdfInfo(pdf, "Pages"), QStringLiteral("1"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), 0600);
   }
 
   void beforeAnyBatchOneBlankPage() {

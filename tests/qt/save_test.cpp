@@ -3,12 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -287,6 +292,59 @@ class SaveTest : public QObject {
     QCOMPARE(QString::fromLocal8Bit(window_->Session().saveFileName), path);
   }
 
+  // A folder that takes no new file: the writable file is rewritten in
+  // place, keeping its mode, and no temporary file is left.
+  void aFolderWithoutWriteAccessRewritesTheFileInPlace() {
+    Generate();
+    const QString path = In(QStringLiteral("kept.txt"));
+    WriteFile(path, kEarlierContent);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    {
+      const AsOrdinaryUser ordinary;
+      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes)}), QString());
+    }
+    QCOMPARE(::chmod(folder.constData(), 0700), 0);
+    QCOMPARE(Contents(path), Batch());
+    QCOMPARE(Mode(path), 0666);
+    QCOMPARE(Entries(), QStringList{QStringLiteral("kept.txt")});
+  }
+
+  // When the rewrite in place fails too, the message says that the earlier
+  // content may be lost.
+  void aFailedRewriteInPlaceSaysTheEarlierContentMayBeLost() {
+    ControlOf<QRadioButton>(*window_, 158)->click();  // 40 passwords: 400 bytes
+    Generate();
+    const QString path = In(QStringLiteral("in-place.txt"));
+    WriteFile(path, kEarlierContent);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const QByteArray folder = QFile::encodeName(folder_->path());
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    {
+      const AsOrdinaryUser ordinary;
+      const FileSizeLimit fullAfter(100);
+      QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes),
+                         ReportsFailure(path, EFBIG, ui::EarlierFile::MayBeLost)}),
+               QString());
+    }
+    QCOMPARE(::chmod(folder.constData(), 0700), 0);
+  }
+
+  // A file with a second hard link is rewritten in place, so that both
+  // names hold the new batch.
+  void everyHardLinkShowsTheNewBatch() {
+    Generate();
+    const QString path = In(QStringLiteral("linked.txt"));
+    const QString otherLink = In(QStringLiteral("other-link.txt"));
+    WriteFile(path, kEarlierContent);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherLink).constData()),
+             0);
+    QCOMPARE(SaveWith({SaveAs(path), Answer(QMessageBox::Yes)}), QString());
+    QCOMPARE(Contents(path), Batch());
+    QCOMPARE(Contents(otherLink), Batch());
+  }
+
   void aNameLongerThan255BytesIsReported() {
     Generate();
     const QString longFolder = In(QString(200, u'f'));
@@ -301,10 +359,46 @@ class SaveTest : public QObject {
     QCOMPARE(window_->Session().saveFileName[0], '\0');
   }
 
+  // A single name longer than the folder allows: Qt's dialog would grey its
+  // Save button silently; here Save stays available and the save explains.
+  void aFileNameLongerThanTheFolderAllowsIsReported() {
+    Generate();
+    const QString path = In(QString(300, u'n') + QStringLiteral(".txt"));
+    const auto typeAndClickSave = On<QFileDialog>([path](QFileDialog* dialog) {
+      FileNameField(dialog)->setText(path);
+      QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+      QVERIFY(save->isEnabled());
+      QTimer::singleShot(0, save, &QAbstractButton::click);
+    });
+    QCOMPARE(
+        SaveWith({typeAndClickSave, Answer(QMessageBox::Ok,
+                                           [&](QMessageBox* box) {
+                                             QVERIFY(box->text().contains(QStringLiteral("255")));
+                                           })}),
+        QString());
+    QVERIFY(QDir(folder_->path()).isEmpty());
+    QCOMPARE(window_->Session().saveFileName[0], '\0');
+  }
+
+  // The file dialog keeps its folder history in Qt's settings file; the
+  // program writes nothing but the saved files, in any of the places where
+  // settings or data could go.
+  void aSessionOfSavesLeavesNoSettingsBehind() {
+    const QStringList places = {
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    const QStringList before = Listing(places);
+    Generate();
+    QCOMPARE(SaveWith({SaveAs(In(QStringLiteral("one.txt")))}), QString());
+    QCOMPARE(SaveWith({CancelSave()}), QString());
+    QCOMPARE(SaveWith({SaveAs(In(QStringLiteral("two.txt")))}), QString());
+    window_.reset();
+    QCOMPARE(Listing(places), before);
+  }
+
   // The write itself, for what the dialog never returns: a folder's name.
   void writingOverAFolderFails() {
-    const QString reason = WriteBatchFile(folder_->path(), "abcd      ");
-    QVERIFY(!reason.isEmpty());
+    QVERIFY(!WriteBatchFile(folder_->path(), "abcd      ").reason.empty());
     QVERIFY(QFileInfo(folder_->path()).isDir());
   }
 
@@ -325,13 +419,26 @@ class SaveTest : public QObject {
 
   // The failure message: which file, the system's reason, and that the
   // earlier file is unchanged.
-  static ModalScript::Step ReportsFailure(const QString& path, int error) {
-    return Answer(QMessageBox::Ok, [path, error](QMessageBox* box) {
+  static ModalScript::Step ReportsFailure(const QString& path, int error,
+                                          ui::EarlierFile earlier = ui::EarlierFile::Unchanged) {
+    return Answer(QMessageBox::Ok, [path, error, earlier](QMessageBox* box) {
       QCOMPARE(box->windowTitle(), QString::fromLatin1(ui::kSaveErrorTitle));
       QCOMPARE(box->icon(), QMessageBox::Warning);
-      QCOMPARE(box->text(), QString::fromStdString(
-                                ui::SaveErrorMessage(path.toStdString(), std::strerror(error))));
+      QCOMPARE(box->text(), QString::fromStdString(ui::SaveErrorMessage(
+                                path.toStdString(), std::strerror(error), earlier)));
     });
+  }
+
+  // Every file and folder under `places`, by path.
+  static QStringList Listing(const QStringList& places) {
+    QStringList entries;
+    for (const QString& place : places) {
+      QDirIterator it(place, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+      while (it.hasNext()) entries.append(it.next());
+    }
+    entries.sort();
+    return entries;
   }
 
   std::unique_ptr<MainWindow> window_;

@@ -7,7 +7,7 @@
 //   void FocusOutputBox();
 //   void ApplyToOutputBox(BoxOperation operation);
 //   bool AskSaveFileName(char (&fileName)[kSaveFileNameSize]);  // save dialog; true: confirmed
-//   std::string WriteBatchFile(const char* fileName, const char* bytes, int size);
+//   WriteFailure WriteBatchFile(const char* fileName, const char* bytes, int size);
 //                                               // replaces the file whole; "" or the reason
 //   void ShowSaveError(const std::string& message);
 //   void PrintBatch(const char* text, int size);  // printer-setup dialog, one page
@@ -45,13 +45,14 @@ void RunEditCommand(Window& window, const EditCommand& command) {
 }
 
 // Saves the last batch as generated, never the box's text. A failed write is
-// reported, and the front end's write leaves any earlier file intact.
+// reported with what became of the earlier file.
 template <class Window>
 void SaveBatch(Window& window, WindowSession& session) {
   if (!window.AskSaveFileName(session.saveFileName)) return;
   const OutputText& text = session.engine.outputText;
-  const std::string reason = window.WriteBatchFile(session.saveFileName, text.text, text.size);
-  if (!reason.empty()) window.ShowSaveError(SaveErrorMessage(session.saveFileName, reason));
+  const WriteFailure failure = window.WriteBatchFile(session.saveFileName, text.text, text.size);
+  if (!failure.reason.empty())
+    window.ShowSaveError(SaveErrorMessage(session.saveFileName, failure.reason, failure.earlier));
 }
 
 template <class Window>

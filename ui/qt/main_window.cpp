@@ -17,6 +17,7 @@
 #include "ui/qt/print_batch.h"
 #include "ui/qt/save_dialog.h"
 #include "ui/qt/tool_bar.h"
+#include "ui/qt/toolkit_settings.h"
 #include "ui/qt/xpm_images.h"
 
 namespace kelvox::qt {
@@ -38,6 +39,7 @@ MainWindow::MainWindow()
       tickSource_(SystemTickCount),
       webOpener_([](const QUrl& address) { QDesktopServices::openUrl(address); }),
       helpDirectories_(DefaultHelpDirectories()) {
+  KeepToolkitSettingsOffDisk();
   const ui::DialogTemplate& dialog = ui::kMainDialog;
   setWindowTitle(QString::fromLatin1(dialog.caption));
   setWindowIcon(QIcon(QPixmap::fromImage(XpmResource(QString::fromLatin1(kIconResource)))));
@@ -98,7 +100,7 @@ bool MainWindow::AskSaveFileName(char (&fileName)[ui::kSaveFileNameSize]) {
   const std::optional<QString> chosen = qt::AskSaveFileName(this, QFile::decodeName(fileName));
   if (!chosen) return false;
   const QByteArray encoded = QFile::encodeName(*chosen);
-  if (encoded.size() >= ui::kSaveFileNameSize) {
+  if (!FitsSaveBuffer(*chosen)) {
     ShowSaveError(ui::SaveErrorMessage(encoded.toStdString(), kNameTooLong));
     return false;
   }
@@ -106,8 +108,8 @@ bool MainWindow::AskSaveFileName(char (&fileName)[ui::kSaveFileNameSize]) {
   return true;
 }
 
-std::string MainWindow::WriteBatchFile(const char* fileName, const char* bytes, int size) {
-  return qt::WriteBatchFile(QFile::decodeName(fileName), QByteArrayView(bytes, size)).toStdString();
+ui::WriteFailure MainWindow::WriteBatchFile(const char* fileName, const char* bytes, int size) {
+  return qt::WriteBatchFile(QFile::decodeName(fileName), QByteArrayView(bytes, size));
 }
 
 void MainWindow::ShowSaveError(const std::string& message) {

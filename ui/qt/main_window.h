@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ui/core/edit_commands.h"
+#include "ui/core/save_error.h"
 #include "ui/core/window_session.h"
 #include "ui/qt/dialog_page.h"
 #include "ui/qt/help_viewer.h"
@@ -45,7 +46,7 @@ class MainWindow : public QMainWindow {
   void FocusOutputBox();
   void ApplyToOutputBox(ui::BoxOperation operation);
   bool AskSaveFileName(char (&fileName)[ui::kSaveFileNameSize]);
-  std::string WriteBatchFile(const char* fileName, const char* bytes, int size);
+  ui::WriteFailure WriteBatchFile(const char* fileName, const char* bytes, int size);
   void ShowSaveError(const std::string& message);
   void PrintBatch(const char* text, int size);
   void ShowHelp(const char* helpFileName);

@@ -1,6 +1,10 @@
 #include "ui/qt/print_batch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +30,17 @@ void DrawBatch(QPainter& painter, const QRectF& area, const QString& text) {
   }
 }
 
+// Qt creates a print-to-file output as the umask allows, mostly readable by
+// everyone. A new output file is made here first, owner-only as a saved file
+// is, so the passwords are never in a file others may read; Qt then writes
+// into it and keeps its mode. An existing file keeps its permissions, as a
+// replaced saved file does.
+void CreateOwnerOnly(const QString& fileName) {
+  const int fd = ::open(QFile::encodeName(fileName).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
 void PrintBatch(QWidget* parent, QByteArrayView text) {
@@ -36,6 +51,7 @@ void PrintBatch(QWidget* parent, QByteArrayView text) {
   // or collation.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (dialog.exec() != QDialog::Accepted) return;
+  if (!printer.outputFileName().isEmpty()) CreateOwnerOnly(printer.outputFileName());
 
   QPainter painter;
   if (!painter.begin(&printer)) return;
