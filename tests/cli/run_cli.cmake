@@ -4,10 +4,16 @@
 #   EXIT          the expected exit status
 #   STDOUT        the exact standard output
 #   STDOUT_REGEX  instead of STDOUT, a pattern the output must match
+#   STDOUT_FILE   instead of STDOUT, the file that takes the output unchecked
 #   STDERR        the exact standard error
 include(${CASE_FILE})
-execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED STDOUT_FILE)
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
+                  OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE err RESULT_VARIABLE status)
+else()
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+endif()
 set(failures "")
 if(NOT status STREQUAL EXIT)
   string(APPEND failures "exit status ${status}, expected ${EXIT}\n")
@@ -16,7 +22,7 @@ if(DEFINED STDOUT_REGEX)
   if(NOT out MATCHES "${STDOUT_REGEX}")
     string(APPEND failures "stdout [${out}] does not match [${STDOUT_REGEX}]\n")
   endif()
-elseif(NOT out STREQUAL STDOUT)
+elseif(NOT DEFINED STDOUT_FILE AND NOT out STREQUAL STDOUT)
   string(APPEND failures "stdout [${out}], expected [${STDOUT}]\n")
 endif()
 if(NOT err STREQUAL STDERR)

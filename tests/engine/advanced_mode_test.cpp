@@ -144,6 +144,31 @@ TEST(SelectionWalk, AllRefusalsEndInConsecutiveEntries) {
   }
 }
 
+// In a list of odd length L a character can follow itself: after a take at
+// entry 0 the walk stands at entry 1, and (L - 1) / 2 refusals bring it back
+// to entry 0. One refusal fewer gives entry L - 2 instead.
+TEST(SelectionWalk, OddListsRepeatACharacterAfterHalfTheirLengthInRefusals) {
+  struct Case {
+    CharacterSet set;
+    int refusals;
+    const char* password;
+  };
+  constexpr Case kCases[] = {
+      {CharacterSet::AllCharacters, 38, "00"},
+      {CharacterSet::AllCharacters, 37, "0~"},
+      {CharacterSet::LowerLettersDigitsSymbols, 25, "00"},
+      {CharacterSet::LowerLettersDigitsSymbols, 24, "0~"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<double> draws(static_cast<std::size_t>(c.refusals) + 2, 0.99);
+    draws.front() = 0.0;
+    draws.back() = 0.0;
+    const Walk walk = WalkWith(c.set, 2, draws);
+    EXPECT_EQ(walk.password, c.password) << c.refusals << " refusals";
+    EXPECT_EQ(walk.draws, draws.size());
+  }
+}
+
 // U = 0 and U = -1 always take: the list's first `length` entries, wrapping.
 TEST(SelectionWalk, AllTakesGiveTheFirstEntries) {
   EXPECT_EQ(WalkWith(CharacterSet::Numbers, 12, {0.0}).password, "012345678901");

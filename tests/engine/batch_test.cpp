@@ -75,6 +75,41 @@ TEST(GenerateBatch, InitialChoicesFromTick1000) {
   EXPECT_STREQ(engine.passwordBuffer.text, "29m7");
 }
 
+// The characters that each key set and case choice select, from the tick
+// count 1000 with the linear congruential method and length 4. Simple mode:
+// the first four draws fall on the positions of the worked-position table in
+// each draw string. Advanced mode: which tests take depends on the draws
+// alone, not on the list, so every list takes at tests 1, 5, 48 and 59 as
+// the initial settings do; the j-th character, taken at test t, is entry
+// (2t - j) mod L of the list: the entries 2, 9, 94 mod L and 115 mod L.
+TEST(GenerateBatch, EachKeySetAndCaseChoiceSelectsItsCharacters) {
+  struct Case {
+    std::int32_t keySet;
+    std::int32_t caseChoice;
+    const char* simple;
+    const char* advanced;
+  };
+  constexpr Case kCases[] = {
+      {NumbersOnly, CaseInsensitive, "7405", "2945"},
+      {NumbersOnly, CaseSensitive, "7405", "2945"},
+      {LettersOnly, CaseInsensitive, "pbte", "cjql"},
+      {LettersOnly, CaseSensitive, "DcKh", "cjQl"},
+      {NumbersAndLetters, CaseInsensitive, "ub0f", "29m7"},
+      {NumbersAndLetters, CaseSensitive, "IcRi", "29wR"},
+      {AllKeyboard, CaseInsensitive, "8c~h", "29*d"},
+      {AllKeyboard, CaseSensitive, "Qc9k", "29hC"},
+  };
+  for (const Case& c : kCases) {
+    GeneratorSettings settings{.keySet = c.keySet, .caseChoice = c.caseChoice};
+    settings.mode = Simple;
+    EXPECT_EQ(Generate(settings, 1000), std::string(c.simple) + std::string(kSeparator))
+        << "Simple, keySet " << c.keySet << " caseChoice " << c.caseChoice;
+    settings.mode = Advanced;
+    EXPECT_EQ(Generate(settings, 1000), std::string(c.advanced) + std::string(kSeparator))
+        << "Advanced, keySet " << c.keySet << " caseChoice " << c.caseChoice;
+  }
+}
+
 // Every builder over many tick counts, lengths and quantities: the batch's
 // shape and alphabet, the parity rule of the even-length lists, and the number
 // of draws (Simple mode exactly one per character, from the same seed for
