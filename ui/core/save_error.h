@@ -9,6 +9,10 @@ namespace kelvox::ui {
 
 inline constexpr char kSaveErrorTitle[] = "Kelvox";
 
+// Why a chosen name is refused before anything is written: it does not fit
+// the remembered name's 255 bytes.
+inline constexpr char kNameTooLongReason[] = "The name is longer than 255 bytes.";
+
 // What became of the file that was there when the write failed: a write
 // through a temporary file leaves it unchanged; a file rewritten in place
 // (when its folder takes no new file) may have lost its earlier content.

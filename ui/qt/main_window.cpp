@@ -30,8 +30,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-constexpr char kNameTooLong[] = "The name is longer than 255 bytes.";
-
 }  // namespace
 
 MainWindow::MainWindow()
@@ -101,7 +99,7 @@ bool MainWindow::AskSaveFileName(char (&fileName)[ui::kSaveFileNameSize]) {
   if (!chosen) return false;
   const QByteArray encoded = QFile::encodeName(*chosen);
   if (!FitsSaveBuffer(*chosen)) {
-    ShowSaveError(ui::SaveErrorMessage(encoded.toStdString(), kNameTooLong));
+    ShowSaveError(ui::SaveErrorMessage(encoded.toStdString(), ui::kNameTooLongReason));
     return false;
   }
   std::memcpy(fileName, encoded.constData(), std::size_t(encoded.size()) + 1);

@@ -9,7 +9,6 @@
 #include "print_batch.h"
 #include "save_dialog.h"
 #include "ui/core/command_ids.h"
-#include "ui/core/save_error.h"
 
 namespace kelvox::win32 {
 
@@ -73,7 +72,7 @@ std::string MainWindow::WriteBatchFile(const char* fileName, const char* bytes, 
 }
 
 void MainWindow::ShowSaveError(const std::string& message) {
-  MessageBoxA(window_, message.c_str(), ui::kSaveErrorTitle, MB_OK | MB_ICONERROR);
+  win32::ShowSaveError(window_, message);
 }
 
 void MainWindow::PrintBatch(const char* text, int size) {

@@ -1,11 +1,13 @@
 #include "save_dialog.h"
 
+// These need <windows.h> before them.
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstddef>
-#include <string>
 
 #include "main_dialog.h"
+#include "ui/core/save_error.h"
 #include "ui/core/texts.h"
 
 namespace kelvox::win32 {
@@ -16,6 +18,15 @@ namespace {
 // added: OPENFILENAME_SIZE_VERSION_400A.
 constexpr DWORD kRecordSize = offsetof(OPENFILENAMEA, pvReserved);
 static_assert(kRecordSize == 76);
+
+// The longest path the system knows, so that the dialog never cuts or
+// overruns a name the user pasted.
+constexpr DWORD kNameBufferSize = 32768;
+
+// The hook only installs the name check; the dialog keeps its own look.
+constexpr DWORD kDialogFlags = OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLEHOOK;
+
+constexpr UINT_PTR kSubclassId = 1;
 
 // Description and pattern pairs, each string zero-terminated, and an empty
 // string at the end.
@@ -30,21 +41,85 @@ std::string FilterList() {
   return list;  // c_str() adds the closing zero
 }
 
+bool FitsSaveFileName(const std::string& name) {
+  return name.size() < static_cast<std::size_t>(ui::kSaveFileNameSize);
+}
+
+// The text a file dialog answers to `message` (CDM_GETSPEC, CDM_GETFOLDERPATH).
+std::string DialogText(HWND fileDialog, UINT message) {
+  std::string text(kNameBufferSize, '\0');
+  SendMessageA(fileDialog, message, kNameBufferSize, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::char_traits<char>::length(text.c_str()));
+  return text;
+}
+
+bool IsRelative(const std::string& name) {
+  const bool hasDrive = name.size() >= 2 && name[1] == ':';
+  return !hasDrive && name.rfind('\\', 0) != 0 && name.rfind('/', 0) != 0;
+}
+
+// The full name that the typed text stands for in the folder shown.
+std::string TypedFullName(HWND fileDialog) {
+  const std::string typed = DialogText(fileDialog, CDM_GETSPEC);
+  if (!IsRelative(typed)) return typed;
+  std::string folder = DialogText(fileDialog, CDM_GETFOLDERPATH);
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder + typed;
+}
+
+// Some file dialogs join the folder and the typed name in a buffer of their
+// own of MAX_PATH characters and overrun it with a longer name, so a name
+// that cannot be kept is refused before the dialog takes it.
+LRESULT CALLBACK FileDialogProc(HWND fileDialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR, DWORD_PTR) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    const std::string name = TypedFullName(fileDialog);
+    if (!FitsSaveFileName(name)) {
+      ShowSaveError(fileDialog, ui::SaveErrorMessage(name, ui::kNameTooLongReason));
+      return 0;
+    }
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(fileDialog, FileDialogProc, kSubclassId);
+  return DefSubclassProc(fileDialog, message, wParam, lParam);
+}
+
+// The hook's own dialog is an empty child of the file dialog.
+UINT_PTR CALLBACK SaveDialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG)
+    SetWindowSubclass(GetParent(hookDialog), FileDialogProc, kSubclassId, 0);
+  return 0;
+}
+
 }  // namespace
 
 bool AskSaveFileName(HWND owner, char (&fileName)[ui::kSaveFileNameSize]) {
   const std::string filters = FilterList();
+  std::string name(kNameBufferSize, '\0');
+  name.replace(0, std::char_traits<char>::length(fileName), fileName);
   OPENFILENAMEA record{};  // cleared at every use
   record.lStructSize = kRecordSize;
   record.hwndOwner = owner;
   record.hInstance = ModuleInstance;
   record.lpstrFilter = filters.c_str();
-  record.lpstrFile = fileName;
-  record.nMaxFile = ui::kSaveFileNameSize;
+  record.lpstrFile = name.data();
+  record.nMaxFile = kNameBufferSize;
   record.lpstrTitle = ui::kSaveDialogTitle;
-  record.Flags = OFN_OVERWRITEPROMPT;
+  record.Flags = kDialogFlags;
   record.lpstrDefExt = ui::kSaveDefaultExtension;
-  return GetSaveFileNameA(&record) != 0;
+  record.lpfnHook = SaveDialogHook;
+  if (!GetSaveFileNameA(&record)) return false;
+  name.resize(std::char_traits<char>::length(name.c_str()));
+  if (!FitsSaveFileName(name)) {
+    ShowSaveError(owner, ui::SaveErrorMessage(name, ui::kNameTooLongReason));
+    return false;
+  }
+  name.copy(fileName, name.size());
+  fileName[name.size()] = '\0';
+  return true;
+}
+
+void ShowSaveError(HWND owner, const std::string& message) {
+  MessageBoxA(owner, message.c_str(), ui::kSaveErrorTitle, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace kelvox::win32
