@@ -22,12 +22,27 @@ TEST(DialogUnits, ConvertsAndRoundsHalvesAwayFromZero) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.units);
-    const PixelRect rect = DialogUnitsToPixels(base, c.units, c.units, c.units, c.units);
-    EXPECT_EQ(rect.x, c.x);
-    EXPECT_EQ(rect.width, c.x);
-    EXPECT_EQ(rect.y, c.y);
-    EXPECT_EQ(rect.height, c.y);
+    const PixelRect place = DialogUnitsToPixels(base, c.units, c.units, 0, 0);
+    EXPECT_EQ(place.x, c.x);
+    EXPECT_EQ(place.y, c.y);
+    const PixelRect size = DialogUnitsToPixels(base, 0, 0, c.units, c.units);
+    EXPECT_EQ(size.width, c.x);
+    EXPECT_EQ(size.height, c.y);
   }
+}
+
+// Edges are rounded, not sizes: the quantity radios "4" (107, 14 wide) and
+// "8" (121) touch in units; at 9 pixels per 4 units the first spans 240.75 to
+// 272.25 and the second starts at 272.25, so both meet at pixel 272, where
+// rounding the width (31.5 to 32) would have overlapped them.
+TEST(DialogUnits, ControlsThatTouchInUnitsTouchInPixels) {
+  const DialogBaseUnits base{9, 13};
+  const PixelRect four = DialogUnitsToPixels(base, 107, 88, 14, 8);
+  const PixelRect eight = DialogUnitsToPixels(base, 121, 88, 16, 8);
+  EXPECT_EQ(four.x, 241);
+  EXPECT_EQ(four.width, 31);
+  EXPECT_EQ(eight.x, 272);
+  EXPECT_EQ(four.x + four.width, eight.x);
 }
 
 TEST(DialogUnits, AverageCharWidthRoundsTheMeanOfTheLetters) {

@@ -1,5 +1,7 @@
 #include "ui/core/dialog_units.h"
 
+#include <algorithm>
+
 namespace kelvox::ui {
 
 namespace {
@@ -12,12 +14,29 @@ int MulDivRounded(int value, int numerator, int denominator) {
                                        : (product - half) / denominator);
 }
 
+// The smallest base unit b with units * b / perBase >= needed.
+int UnitToFit(int needed, int units, int perBase) {
+  if (units <= 0) return 0;
+  return (needed * perBase + units - 1) / units;
+}
+
 }  // namespace
 
 PixelRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {
-  return {MulDivRounded(x, base.averageCharWidth, 4), MulDivRounded(y, base.charHeight, 8),
-          MulDivRounded(width, base.averageCharWidth, 4),
-          MulDivRounded(height, base.charHeight, 8)};
+  const int left = MulDivRounded(x, base.averageCharWidth, 4);
+  const int top = MulDivRounded(y, base.charHeight, 8);
+  return {left, top, MulDivRounded(x + width, base.averageCharWidth, 4) - left,
+          MulDivRounded(y + height, base.charHeight, 8) - top};
+}
+
+DialogBaseUnits FitBaseUnits(const DialogBaseUnits& measured, std::span<const ControlNeed> needs) {
+  DialogBaseUnits fitted = measured;
+  for (const ControlNeed& need : needs) {
+    fitted.averageCharWidth =
+        std::max(fitted.averageCharWidth, UnitToFit(need.neededWidth, need.width, 4));
+    fitted.charHeight = std::max(fitted.charHeight, UnitToFit(need.neededHeight, need.height, 8));
+  }
+  return fitted;
 }
 
 }  // namespace kelvox::ui

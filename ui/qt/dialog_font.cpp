@@ -1,5 +1,6 @@
 #include "ui/qt/dialog_font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -22,9 +23,8 @@ QFont::Weight WeightOf(int templateWeight) {
 QFont DialogFont() {
   const ui::DialogFont& font = ui::kMainDialog.font;
   const QString face = QString::fromLatin1(font.face);
-  const QString family = QFontDatabase::families().contains(face)
-                             ? face
-                             : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString family =
+      QFontDatabase::families().contains(face) ? face : QApplication::font().family();
   QFont dialogFont(family, font.points, WeightOf(font.weight));
   // Text as the dialog manager draws it, without ligatures or kerning: every
   // character of a password shows on its own.

@@ -7,8 +7,9 @@
 
 namespace kelvox::qt {
 
-// The template's face where the system has it, otherwise the desktop's sans
-// serif, at the template's size and weight, drawn without ligatures.
+// The template's face where the system has it, otherwise the application's
+// font (the desktop's), at the template's size and weight, drawn without
+// ligatures.
 QFont DialogFont();
 
 // Measured from the font itself, as the dialog manager measures its font.

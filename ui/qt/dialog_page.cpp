@@ -4,30 +4,88 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <vector>
 
 #include "ui/core/dialog_layout.h"
+#include "ui/qt/dialog_font.h"
+#include "ui/qt/group_box_style.h"
 #include "ui/qt/radio_style.h"
 
 namespace kelvox::qt {
+
+namespace {
+
+// The pixels a control needs to show its text whole: across, as its style
+// lays out indicator, spacing, margins and text; down, the text's own ink.
+QSize NeededSize(QWidget* widget, const QString& text) {
+  const QFontMetrics metrics = widget->fontMetrics();
+  const int inkHeight = text.isEmpty() ? 0 : metrics.tightBoundingRect(text).height();
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    // As far in from the right end as from the left.
+    return {title.left() + title.width() + title.left(), inkHeight};
+  }
+  if (qobject_cast<QLabel*>(widget)) return {metrics.horizontalAdvance(text), inkHeight};
+  if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QPushButton*>(widget))
+    return {widget->sizeHint().width(), inkHeight};
+  return {0, 0};
+}
+
+}  // namespace
 
 QString ControlObjectName(ui::CommandId id) {
   return QStringLiteral("control%1").arg(id);
 }
 
-DialogPage::DialogPage(const ui::DialogBaseUnits& base, CommandSink sink, QWidget* parent)
+DialogPage::DialogPage(const QFont& font, GroupBoxLook look, CommandSink sink, QWidget* parent)
     : QWidget(parent),
-      base_(base),
+      base_(DialogBaseUnitsOf(font)),
       sink_(std::move(sink)),
       radioGroups_(new RadioGroups(this)),
       radioStyle_(new RadioStyle) {
+  setFont(font);  // every control's; the menu bar keeps the system's
   radioStyle_->setParent(this);
-  const ui::DialogTemplate& dialog = ui::kMainDialog;
-  resize(PixelRect(0, 0, dialog.width, dialog.height).size());
+  if (look == GroupBoxLook::Dialog) {
+    groupBoxStyle_ = new GroupBoxStyle;
+    groupBoxStyle_->setParent(this);
+  }
   for (const ui::DialogControl& control : ui::DialogControls()) {
     QWidget* widget = CreateControl(control, ui::GroupBoxOf(control.id));
     widget->setObjectName(ControlObjectName(control.id));
-    widget->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
   }
+  PlaceControls();
+  // A radio's indicator follows its height, so a taller unit may ask for
+  // more width: fit until nothing grows.
+  for (ui::DialogBaseUnits fitted = FittedBaseUnits();
+       fitted.averageCharWidth != base_.averageCharWidth || fitted.charHeight != base_.charHeight;
+       fitted = FittedBaseUnits()) {
+    base_ = fitted;
+    PlaceControls();
+  }
+}
+
+void DialogPage::PlaceControls() {
+  const ui::DialogTemplate& dialog = ui::kMainDialog;
+  resize(PixelRect(0, 0, dialog.width, dialog.height).size());
+  for (const ui::DialogControl& control : ui::DialogControls())
+    Control(control.id)
+        ->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
+}
+
+ui::DialogBaseUnits DialogPage::FittedBaseUnits() const {
+  std::vector<ui::ControlNeed> needs;
+  for (const ui::DialogControl& control : ui::DialogControls()) {
+    const QSize needed = NeededSize(Control(control.id), QString::fromLatin1(control.text));
+    needs.push_back({needed.width(), needed.height(), control.width, control.height});
+  }
+  return ui::FitBaseUnits(base_, needs);
 }
 
 QWidget* DialogPage::Control(ui::CommandId id) const {
@@ -54,8 +112,11 @@ QWidget* DialogPage::CreateControl(const ui::DialogControl& control, ui::Command
       outputBox_ = new OutputBox(this);
       tabStops_.append(outputBox_);
       return outputBox_;
-    case ui::ControlKind::GroupBox:
-      return new QGroupBox(text, this);
+    case ui::ControlKind::GroupBox: {
+      auto* box = new QGroupBox(text, this);
+      if (groupBoxStyle_) box->setStyle(groupBoxStyle_);
+      return box;
+    }
     case ui::ControlKind::Radio: {
       auto* radio = new QRadioButton(text, this);
       radio->setStyle(radioStyle_);

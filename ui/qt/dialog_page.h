@@ -3,6 +3,7 @@
 // commands as command words.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QWidget>
 
@@ -19,11 +20,17 @@ namespace kelvox::qt {
 // Control finds it.
 QString ControlObjectName(ui::CommandId id);
 
+// Group boxes with their title on the frame, or as the user's style draws
+// them.
+enum class GroupBoxLook { Dialog, UserStyle };
+
 class DialogPage : public QWidget {
   Q_OBJECT
 
  public:
-  DialogPage(const ui::DialogBaseUnits& base, CommandSink sink, QWidget* parent);
+  // Every control in `font`. The base units are the font's own, widened
+  // where a text would not fit its control (see ui::FitBaseUnits).
+  DialogPage(const QFont& font, GroupBoxLook look, CommandSink sink, QWidget* parent);
 
   // The control with the template id `id`, or nullptr.
   QWidget* Control(ui::CommandId id) const;
@@ -34,16 +41,20 @@ class DialogPage : public QWidget {
   // output box and every radio (not only the first of its group).
   const QList<QWidget*>& TabStops() const { return tabStops_; }
 
+  const ui::DialogBaseUnits& BaseUnits() const { return base_; }
   QRect PixelRect(int x, int y, int width, int height) const;
 
  private:
   QWidget* CreateControl(const ui::DialogControl& control, ui::CommandId groupBox);
+  void PlaceControls();
+  ui::DialogBaseUnits FittedBaseUnits() const;
 
   ui::DialogBaseUnits base_;
   CommandSink sink_;
   OutputBox* outputBox_ = nullptr;
   RadioGroups* radioGroups_;
   QStyle* radioStyle_;
+  QStyle* groupBoxStyle_ = nullptr;
   QList<QWidget*> tabStops_;
 };
 

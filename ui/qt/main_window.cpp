@@ -32,7 +32,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(GroupBoxLook groupBoxLook)
     : QMainWindow(nullptr, kWindowFlags),
       tickSource_(SystemTickCount),
       webOpener_([](const QUrl& address) { QDesktopServices::openUrl(address); }),
@@ -44,9 +44,7 @@ MainWindow::MainWindow()
   setContextMenuPolicy(Qt::PreventContextMenu);
 
   const CommandSink sink = [this](std::uint32_t commandWord) { Dispatch(commandWord); };
-  const QFont font = DialogFont();
-  page_ = new DialogPage(DialogBaseUnitsOf(font), sink, this);
-  page_->setFont(font);  // every control's; the menu bar keeps the system's
+  page_ = new DialogPage(DialogFont(), groupBoxLook, sink, this);
   FillMenuBar(*menuBar(), sink);
   toolBar_ = CreateToolBar(page_, XpmResource(QString::fromLatin1(kToolbarStripResource)), sink);
   setCentralWidget(page_);

@@ -24,7 +24,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow();
+  explicit MainWindow(GroupBoxLook groupBoxLook = GroupBoxLook::Dialog);
 
   // One command, as a control, a menu item or a toolbar button sends it.
   void Dispatch(std::uint32_t commandWord);
