@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/settings_description.h"
 namespace kelvox::cli {
 namespace {
 
@@ -67,13 +68,7 @@ TEST(ParseCliOptions, AcceptsNamesCodesAndNumbers) {
     SCOPED_TRACE(joined);
     const ParseResult result = Parse(c.args);
     EXPECT_EQ(result.error, "");
-    const GeneratorSettings& s = result.options.settings;
-    EXPECT_EQ(s.mode, c.settings.mode);
-    EXPECT_EQ(s.keySet, c.settings.keySet);
-    EXPECT_EQ(s.length, c.settings.length);
-    EXPECT_EQ(s.caseChoice, c.settings.caseChoice);
-    EXPECT_EQ(s.quantity, c.settings.quantity);
-    EXPECT_EQ(s.randomMethod, c.settings.randomMethod);
+    EXPECT_EQ(result.options.settings, c.settings);
     EXPECT_EQ(result.options.tick, c.tick);
     EXPECT_EQ(result.options.lines, c.lines);
     EXPECT_EQ(result.options.help, c.help);

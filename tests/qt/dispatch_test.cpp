@@ -45,27 +45,12 @@ class DispatchTest : public QObject {
       expected.*command.field = command.value;
       auto* radio = ControlOf<QRadioButton>(*window, command.id);
       QTest::mouseClick(radio, Qt::LeftButton);
-      QVERIFY2(window->Session().engine.settings == expected, qPrintable(radio->text()));
+      QCOMPARE(window->Session().engine.settings, expected);
       QVERIFY(radio->isChecked());
       QCOMPARE(window->Page().Box()->toPlainText(), batch);
       // Clicking the checked radio again stores the same value.
       QTest::mouseClick(radio, Qt::LeftButton);
-      QVERIFY(window->Session().engine.settings == expected);
-    }
-  }
-
-  void quantityRadiosStoreTheNumberInTheirText() {
-    const auto window = ShowTestWindow();
-    QVERIFY(window);
-    for (ui::CommandId id = 139; id <= 158; ++id) {
-      auto* radio = ControlOf<QRadioButton>(*window, id);
-      radio->click();
-      QCOMPARE(window->Session().engine.settings.quantity, radio->text().toInt());
-    }
-    for (ui::CommandId id = 120; id <= 136; ++id) {
-      auto* radio = ControlOf<QRadioButton>(*window, id);
-      radio->click();
-      QCOMPARE(window->Session().engine.settings.length, radio->text().toInt());
+      QCOMPARE(window->Session().engine.settings, expected);
     }
   }
 
@@ -121,7 +106,7 @@ class DispatchTest : public QObject {
     QVERIFY2(noDialog.Succeeded(), qPrintable(noDialog.Report()));
     QVERIFY(window->isVisible());
     QVERIFY(!window->Viewer());
-    QVERIFY(window->Session().engine.settings == GeneratorSettings{});
+    QCOMPARE(window->Session().engine.settings, GeneratorSettings{});
     QCOMPARE(window->Page().Box()->toPlainText(),
              generates ? BatchFor(GeneratorSettings{}) : QString());
     if (!generates) QCOMPARE(QApplication::focusWidget(), focused);

@@ -1,11 +1,12 @@
 // The editing commands on the output box, through the clipboard.
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 
 #include "tests/qt/window_harness.h"
+#include "ui/core/menu.h"
 #include "ui/core/toolbar.h"
 #include "ui/qt/clipboard_hint.h"
 
@@ -14,6 +15,16 @@ namespace kelvox::qt::test {
 namespace {
 
 const QString kEarlier = QStringLiteral("earlier clipboard text");
+const QString kTyped = QStringLiteral("typed");
+const QString kPasted = QStringLiteral("[pasted]");
+
+// The toolbar button of `command`, counted among the toolbar's actions, or -1.
+qsizetype ToolbarPosition(ui::CommandId command) {
+  const auto entries = ui::ToolbarEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (!entries[i].separator && entries[i].id == command) return qsizetype(i);
+  return -1;
+}
 
 void Run(MainWindow& window, ui::CommandId id) {
   window.Dispatch(ui::CommandWord(id));
@@ -124,15 +135,60 @@ class EditCommandsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Box());
   }
 
-  void toolbarClearWorksLikeTheMenu() {
-    const auto entries = ui::ToolbarEntries();
-    const auto position =
-        std::find_if(entries.begin(), entries.end(),
-                     [](const ui::ToolbarEntry& e) { return e.id == ui::kClear; });
-    QAction* clear = window_->ToolBar()->actions()[position - entries.begin()];
-    QTest::mouseClick(window_->ToolBar()->widgetForAction(clear), Qt::LeftButton);
-    QVERIFY(Box()->toPlainText().isEmpty());
-    QCOMPARE(ClipboardText(), batch_);
+  // Every edit button of the toolbar and every item of the Edit menu does its
+  // own command: from typed text with the first four characters selected,
+  // each leaves its own box, clipboard and selection.
+  void eachEditButtonAndMenuItemDoesItsOwnCommand_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("fromToolbar");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("selected");
+    const QString batch = BatchFor(GeneratorSettings{});
+    const QString typed = batch + kTyped;
+    const struct {
+      const char* name;
+      ui::CommandId command;
+      QString box, clipboard, selected;
+    } kEffects[] = {
+        {"Undo", ui::kUndo, batch, kPasted, QString()},
+        {"Cut", ui::kCut, typed.mid(4), typed.left(4), QString()},
+        {"Copy", ui::kCopy, typed, typed.left(4), typed.left(4)},
+        {"Paste", ui::kPaste, kPasted + typed.mid(4), kPasted, QString()},
+        {"Clear", ui::kClear, QString(), typed, QString()},
+        {"Select all", ui::kSelectAll, typed, kPasted, typed},
+    };
+    for (const auto& effect : kEffects) {
+      QTest::addRow("%s from the menu", effect.name)
+          << int(effect.command) << false << effect.box << effect.clipboard << effect.selected;
+      if (ToolbarPosition(effect.command) >= 0)
+        QTest::addRow("%s from the toolbar", effect.name)
+            << int(effect.command) << true << effect.box << effect.clipboard << effect.selected;
+    }
+  }
+
+  void eachEditButtonAndMenuItemDoesItsOwnCommand() {
+    QFETCH(int, command);
+    QFETCH(bool, fromToolbar);
+    Box()->setFocus();
+    Box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Box(), kTyped);
+    QTextCursor cursor = Box()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    Box()->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(kPasted);
+    window_->Page().Control(ui::kGenerateButton)->setFocus();
+
+    if (fromToolbar) {
+      QAction* button = window_->ToolBar()->actions()[ToolbarPosition(ui::CommandId(command))];
+      QTest::mouseClick(window_->ToolBar()->widgetForAction(button), Qt::LeftButton);
+    } else {
+      MenuAction(ui::CommandId(command))->trigger();
+    }
+    QTEST(Box()->toPlainText(), "box");
+    QTEST(ClipboardText(), "clipboard");
+    QTEST(Box()->textCursor().selectedText(), "selected");
     QCOMPARE(QApplication::focusWidget(), Box());
   }
 
@@ -146,6 +202,16 @@ class EditCommandsTest : public QObject {
 
  private:
   OutputBox* Box() const { return window_->Page().Box(); }
+
+  // The menu bar's item of `command`, found through the menu table.
+  QAction* MenuAction(ui::CommandId command) const {
+    const auto menus = ui::MainMenu();
+    for (std::size_t m = 0; m < menus.size(); ++m)
+      for (std::size_t i = 0; i < menus[m].items.size(); ++i)
+        if (menus[m].items[i].text && menus[m].items[i].id == command)
+          return window_->menuBar()->actions()[qsizetype(m)]->menu()->actions()[qsizetype(i)];
+    return nullptr;
+  }
 
   std::unique_ptr<MainWindow> window_;
   QString batch_;

@@ -154,7 +154,7 @@ class HelpAboutTest : public QObject {
   void ExpectNothingElseChanged() {
     QCOMPARE(window_->Page().Box()->toPlainText(), batch_);
     QCOMPARE(QString::fromLatin1(window_->Session().engine.outputText.text), batch_);
-    QCOMPARE(window_->Session().engine.settings.quantity, GeneratorSettings{}.quantity);
+    QCOMPARE(window_->Session().engine.settings, GeneratorSettings{});
   }
 
   std::unique_ptr<MainWindow> window_;

@@ -7,7 +7,17 @@
 #include <memory>
 
 #include "engine/batch.h"
+#include "tests/engine/settings_description.h"
 #include "ui/qt/main_window.h"
+
+namespace kelvox {
+
+// QCOMPARE shows the settings field by field.
+inline char* toString(const GeneratorSettings& settings) {
+  return qstrdup(SettingsDescription(settings).c_str());
+}
+
+}  // namespace kelvox
 
 namespace kelvox::qt::test {
 

@@ -13,7 +13,6 @@ using enum ControlKind;
 TEST(DialogLayout, Template) {
   EXPECT_STREQ(kMainDialog.name, "IDD_DIALOG1");
   EXPECT_STREQ(kMainDialog.menuName, "IDM_MENU1");
-  EXPECT_STREQ(kMainDialog.caption, "Kelvox");
   EXPECT_EQ((std::vector{kMainDialog.x, kMainDialog.y, kMainDialog.width, kMainDialog.height}),
             (std::vector{28, 5, 272, 239}));
   EXPECT_STREQ(kMainDialog.font.face, "MS Sans Serif");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_window.h"
+#include "tests/engine/settings_description.h"
 #include "ui/core/dialog_layout.h"
 #include "ui/core/menu.h"
 
@@ -58,7 +59,7 @@ TEST_F(DispatchTest, ActionCommandsRunTheirOperationsAndChangeNoState) {
     window.calls.clear();
     EXPECT_TRUE(Dispatch(CommandWord(id)));
     EXPECT_EQ(window.calls, calls);
-    EXPECT_TRUE(session.engine.settings == GeneratorSettings{});
+    EXPECT_EQ(session.engine.settings, GeneratorSettings{});
     EXPECT_STREQ(session.engine.outputText.text, kOldBatch);
   }
 }
@@ -92,7 +93,7 @@ void ExpectIgnored(DispatchTest& test, std::uint32_t commandWord) {
   test.window.calls.clear();
   EXPECT_FALSE(test.Dispatch(commandWord));
   EXPECT_TRUE(test.window.calls.empty());
-  EXPECT_TRUE(test.session.engine.settings == GeneratorSettings{});
+  EXPECT_EQ(test.session.engine.settings, GeneratorSettings{});
   EXPECT_STREQ(test.session.engine.outputText.text, kOldBatch);
 }
 

@@ -72,6 +72,7 @@ TEST(SettingsCommands, ExactlyTheRadioButtonsAreSettingsCommands) {
 }
 
 // A length radio stores the number in its text, and so does a quantity radio.
+// Both windows show the table's texts, which their own tests check.
 TEST(SettingsCommands, NumberRadiosStoreTheNumberInTheirText) {
   for (const SettingsCommand& command : SettingsCommands()) {
     if (command.field != &GeneratorSettings::length &&

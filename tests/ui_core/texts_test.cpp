@@ -35,19 +35,9 @@ TEST(Texts, AboutTextHasItsEightLinesExactly) {
   EXPECT_EQ(lines[7], "                Do you wish go to the Homepage now?");
 }
 
-TEST(Texts, WindowAndDialogTexts) {
-  EXPECT_STREQ(kWindowTitle, "Kelvox");
-  EXPECT_STREQ(kAboutTitle, "Kelvox");
-  EXPECT_STREQ(kPrintJobName, "Kelvox");
-  EXPECT_STREQ(kSaveDialogTitle, "Save File As");
-  EXPECT_STREQ(kSaveDefaultExtension, "txt");
-  ASSERT_EQ(std::size(kSaveFilters), 2u);
-  EXPECT_STREQ(kSaveFilters[0].description, "Text Files");
-  EXPECT_STREQ(kSaveFilters[0].pattern, "*.txt");
-  EXPECT_STREQ(kSaveFilters[1].description, "All Files");
-  EXPECT_STREQ(kSaveFilters[1].pattern, "*.*");
-  EXPECT_STREQ(kHelpFileName, "kelvox.hlp");
-}
+// The other texts are checked where they are shown: the window and dialog
+// titles, the save dialog's filters and extension, the print job's name and
+// the help file's name, in the tests of each window.
 
 }  // namespace
 }  // namespace kelvox::ui

@@ -8,7 +8,7 @@
 
 #include "main_dialog_fixture.h"
 #include "modal_driver.h"
-#include "ui/core/dialog_layout.h"
+#include "tests/engine/settings_description.h"
 #include "ui/core/settings_commands.h"
 
 namespace kelvox::win32::testing {
@@ -24,13 +24,8 @@ TEST_F(Dispatch, ClickingEachRadioStoresItsValueAndNothingElse) {
     GeneratorSettings expected;
     expected.*command.field = command.value;
     Click(command.id);
-    EXPECT_TRUE(Session().engine.settings == expected);
+    EXPECT_EQ(Session().engine.settings, expected);
     EXPECT_EQ(BoxText(), "earlier batch");
-    // A length or quantity radio stores the number in its text.
-    if (command.field == &GeneratorSettings::length ||
-        command.field == &GeneratorSettings::quantity) {
-      EXPECT_EQ(std::stoi(ui::FindControl(command.id)->text), command.value);
-    }
   }
 }
 
@@ -112,7 +107,7 @@ TEST_F(Dispatch, OnlyTheGenerateButtonAnswersANonZeroNotificationCode) {
     ModalDriver noWindowExpected(dialog_, {});
     Command(notified.commandWord);
     EXPECT_EQ(BoxText().size(), notified.generates ? 10u : 0u);
-    EXPECT_TRUE(Session().engine.settings == GeneratorSettings{});
+    EXPECT_EQ(Session().engine.settings, GeneratorSettings{});
     EXPECT_TRUE(IsWindowVisible(dialog_));
     EXPECT_TRUE(noWindowExpected.seen().empty());
   }

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "main_dialog_fixture.h"
+#include "tests/engine/settings_description.h"
 #include "ui/core/dialog_layout.h"
 #include "ui/core/toolbar.h"
 
@@ -21,9 +22,7 @@ TEST_F(StartState, NoRadioIsCheckedTheBoxIsEmptyAndTheGenerateButtonHasTheFocus)
   }
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(GetFocus(), Control(ui::kGenerateButton));
-  const GeneratorSettings initial;
-  EXPECT_EQ(Session().engine.settings.mode, initial.mode);
-  EXPECT_EQ(Session().engine.settings.quantity, initial.quantity);
+  EXPECT_EQ(Session().engine.settings, GeneratorSettings{});
 }
 
 TEST_F(StartState, EnterRightAfterStartGeneratesFromTheInitialChoices) {
