@@ -1,5 +1,7 @@
 // kelvox-resgen TOOLBAR.xpm ICON.xpm OUTPUT-DIR
-// Writes kelvox.rc, toolbar.bmp and kelvox.ico into OUTPUT-DIR.
+// Writes kelvox.rc, toolbar.bmp, kelvox.ico, kelvox.manifest and, for the
+// installer, product.nsh into OUTPUT-DIR.
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -7,8 +9,10 @@
 #include <string>
 
 #include "bitmap_files.h"
+#include "product_identity.h"
 #include "resource_script.h"
 #include "standard_palette.h"
+#include "ui/core/texts.h"
 #include "ui/core/toolbar.h"
 #include "ui/core/xpm_image.h"
 
@@ -70,10 +74,21 @@ int main(int argc, char** argv) {
       ReadImage(argv[1], kelvox::ui::kToolbarStripWidth, kelvox::ui::kToolbarImageHeight);
   const std::optional<IndexedImage> icon = ReadImage(argv[2], kIconSize, kIconSize);
   if (!toolbar || !icon) return 1;
+  const std::optional<std::array<int, 4>> version =
+      kelvox::resgen::FileVersionParts(kelvox::ui::kVersion);
+  if (!version) {
+    std::fprintf(stderr, "kelvox-resgen: the version %s is not a Windows file version\n",
+                 kelvox::ui::kVersion);
+    return 1;
+  }
 
-  const kelvox::resgen::ResourceFiles files{outputDir + "/toolbar.bmp", outputDir + "/kelvox.ico"};
-  const bool written = WriteFile(files.toolbarBitmap, kelvox::resgen::BitmapFile(*toolbar)) &&
-                       WriteFile(files.icon, kelvox::resgen::IconFile(*icon)) &&
-                       WriteFile(outputDir + "/kelvox.rc", kelvox::resgen::ResourceScript(files));
+  namespace resgen = kelvox::resgen;
+  const resgen::ResourceFiles files{outputDir + "/toolbar.bmp", outputDir + "/kelvox.ico",
+                                    outputDir + "/kelvox.manifest"};
+  const bool written = WriteFile(files.toolbarBitmap, resgen::BitmapFile(*toolbar)) &&
+                       WriteFile(files.icon, resgen::IconFile(*icon)) &&
+                       WriteFile(files.manifest, resgen::ApplicationManifest(*version)) &&
+                       WriteFile(outputDir + "/product.nsh", resgen::InstallerDefinitions()) &&
+                       WriteFile(outputDir + "/kelvox.rc", resgen::ResourceScript(files, *version));
   return written ? 0 : 1;
 }

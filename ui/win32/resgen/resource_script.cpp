@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "product_identity.h"
 #include "ui/core/dialog_layout.h"
 #include "ui/core/menu.h"
 
@@ -13,6 +14,9 @@ namespace {
 using ui::ControlKind;
 
 constexpr char kIconName[] = "IDI_ICON1";
+// The manifest that the system reads when it starts the program:
+// CREATEPROCESS_MANIFEST_RESOURCE_ID of type RT_MANIFEST.
+constexpr char kManifestResource[] = "1 24";
 
 // WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
 // DS_CONTEXTHELP | DS_SETFONT | DS_3DLOOK is 0x10CE2044: a sizing frame and a
@@ -109,13 +113,15 @@ std::string MenuResource() {
 
 }  // namespace
 
-std::string ResourceScript(const ResourceFiles& files) {
+std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>& version) {
   std::string script =
       "// Written by kelvox-resgen from the window's tables and images.\n"
       "#include <windows.h>\n\n";
   script += DialogTemplate() + "\n" + MenuResource() + "\n";
   script += std::to_string(ui::kToolbarBitmapId) + " BITMAP " + Quoted(files.toolbarBitmap) + "\n";
-  script += std::string(kIconName) + " ICON " + Quoted(files.icon) + "\n";
+  script += std::string(kIconName) + " ICON " + Quoted(files.icon) + "\n\n";
+  script += VersionResource(version) + "\n";
+  script += std::string(kManifestResource) + " " + Quoted(files.manifest) + "\n";
   return script;
 }
 

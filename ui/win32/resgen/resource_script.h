@@ -1,7 +1,9 @@
 // The resource script of kelvox.exe: the dialog template, the menu, the
-// toolbar's bitmap and the icon, written from the portable core's tables.
+// toolbar's bitmap, the icon, the version resource and the manifest, written
+// from the portable core's tables.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace kelvox::resgen {
@@ -10,8 +12,10 @@ namespace kelvox::resgen {
 struct ResourceFiles {
   std::string toolbarBitmap;
   std::string icon;
+  std::string manifest;
 };
 
-std::string ResourceScript(const ResourceFiles& files);
+// `version` is the file version's four numbers.
+std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>& version);
 
 }  // namespace kelvox::resgen
