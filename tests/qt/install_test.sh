@@ -1,21 +1,51 @@
 #!/bin/bash
-# The install rules: the program, its help file, the desktop entry and the
-# icon land where a Linux desktop finds them.
+# The install rules: the programs, the help file, the desktop entry, the
+# AppStream metadata, the icons at every size, the manual pages, the bash
+# completion and the package documents land where a Linux desktop finds them.
 # Usage: install_test.sh BUILD PREFIX
 set -euo pipefail
 build=$1
 prefix=$2
+source_dir=$(dirname "$0")/../..
 rm -rf "$prefix"
-cmake --install "$build" --component kelvox --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*" >&2; exit 1; }
 [ -x "$prefix/bin/kelvox" ] || fail "no program"
-cmp -s "$prefix/share/kelvox/kelvox.hlp" "$(dirname "$0")/../../resources/kelvox.hlp" ||
+[ -x "$prefix/bin/kelvox-cli" ] || fail "no kelvox-cli"
+cmp -s "$prefix/share/kelvox/kelvox.hlp" "$source_dir/resources/kelvox.hlp" ||
   fail "no help file where the program looks (../share/kelvox beside bin)"
 desktop=$prefix/share/applications/kelvox.desktop
 for line in '[Desktop Entry]' 'Type=Application' 'Name=Kelvox' 'Exec=kelvox' 'Icon=kelvox'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
-file "$prefix/share/icons/hicolor/32x32/apps/kelvox.png" | grep -q 'PNG image data, 32 x 32' ||
-  fail "no 32 x 32 icon"
+grep -q '<launchable type="desktop-id">kelvox.desktop</launchable>' \
+  "$prefix/share/metainfo/example.kelvox.Kelvox.metainfo.xml" || fail "no AppStream metadata"
+for size in 16 24 32 48 64 128 256; do
+  file "$prefix/share/icons/hicolor/${size}x${size}/apps/kelvox.png" |
+    grep -q "PNG image data, $size x $size" || fail "no $size x $size icon"
+done
+
+# The manual pages, compressed; kelvox-cli's names every option its --help
+# lists.
+for page in kelvox kelvox-cli; do
+  gzip -t "$prefix/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page $page(1)"
+done
+cli_page=$(zcat "$prefix/share/man/man1/kelvox-cli.1.gz" | sed 's/\\-/-/g')
+for option in $("$prefix/bin/kelvox-cli" --help | grep -o -- '^ *--[a-z-]*'); do
+  grep -qF -- "$option" <<<"$cli_page" || fail "kelvox-cli(1) does not describe $option"
+done
+
+# The completion offers the options, and a choice's names after it.
+completion=$prefix/share/bash-completion/completions/kelvox-cli
+complete_words() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _kelvox_cli
+           echo "${COMPREPLY[*]}"' _ "$completion" "$prefix/bin/kelvox-cli" "$@"
+}
+[ "$(complete_words --qu)" = "--quantity" ] || fail "no completion of the options"
+[ "$(complete_words --method '')" = "lcg bitshift" ] || fail "no completion of a choice's names"
+
+doc=$prefix/share/doc/kelvox
+grep -qx 'License: Expat' "$doc/copyright" || fail "no copyright file"
+zcat "$doc/changelog.Debian.gz" | head -1 | grep -q '^kelvox (2.1-1)' || fail "no changelog"
 echo "install: passed"
