@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds every layer and runs every test: the native build (engine, tool,
-# window core, Qt window), a sanitizer build of the portable code, and the
+# window core, Qt window) and its Debian package, a sanitizer build of the portable code, and the
 # 32-bit Windows build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,8 @@ cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native -j "$jobs"
 step "native tests"
 ctest --test-dir build/native --output-on-failure -j "$jobs"
+step "Debian package (lintian, appstreamcli, desktop-file-validate)"
+bash tools/check-package.sh build/native
 
 step "sanitizer build (address, undefined behaviour)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVOX_SANITIZE=address,undefined \

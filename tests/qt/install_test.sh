@@ -2,10 +2,11 @@
 # The install rules: the programs, the help file, the desktop entry, the
 # AppStream metadata, the icons at every size, the manual pages, the bash
 # completion and the package documents land where a Linux desktop finds them.
-# Usage: install_test.sh BUILD PREFIX
+# Usage: install_test.sh BUILD PREFIX VERSION
 set -euo pipefail
 build=$1
 prefix=$2
+version=$3
 source_dir=$(dirname "$0")/../..
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -19,8 +20,10 @@ desktop=$prefix/share/applications/kelvox.desktop
 for line in '[Desktop Entry]' 'Type=Application' 'Name=Kelvox' 'Exec=kelvox' 'Icon=kelvox'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
-grep -q '<launchable type="desktop-id">kelvox.desktop</launchable>' \
-  "$prefix/share/metainfo/example.kelvox.Kelvox.metainfo.xml" || fail "no AppStream metadata"
+metainfo=$prefix/share/metainfo/example.kelvox.Kelvox.metainfo.xml
+grep -q '<launchable type="desktop-id">kelvox.desktop</launchable>' "$metainfo" ||
+  fail "no AppStream metadata"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no AppStream release $version"
 for size in 16 24 32 48 64 128 256; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/kelvox.png" |
     grep -q "PNG image data, $size x $size" || fail "no $size x $size icon"
@@ -29,7 +32,8 @@ done
 # The manual pages, compressed; kelvox-cli's names every option its --help
 # lists.
 for page in kelvox kelvox-cli; do
-  gzip -t "$prefix/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page $page(1)"
+  zcat "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^\.TH .*\"Kelvox $version\"" ||
+    fail "no manual page $page(1) of Kelvox $version"
 done
 cli_page=$(zcat "$prefix/share/man/man1/kelvox-cli.1.gz" | sed 's/\\-/-/g')
 for option in $("$prefix/bin/kelvox-cli" --help | grep -o -- '^ *--[a-z-]*'); do
@@ -47,5 +51,5 @@ complete_words() {
 
 doc=$prefix/share/doc/kelvox
 grep -qx 'License: Expat' "$doc/copyright" || fail "no copyright file"
-zcat "$doc/changelog.Debian.gz" | head -1 | grep -q '^kelvox (2.1-1)' || fail "no changelog"
+zcat "$doc/changelog.Debian.gz" | head -1 | grep -q "^kelvox ($version-" || fail "no changelog of $version"
 echo "install: passed"
