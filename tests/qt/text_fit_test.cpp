@@ -1,8 +1,9 @@
 // Every text of the dialog drawn whole inside its control, with the fonts a
 // Debian desktop has and at the usual scale factors (the ctest entries run
 // this program with QT_SCALE_FACTOR 1, 1.5 and 2, under the X display); the
-// group boxes' titles on their frames, enclosing their radios; and the
-// pixels of a few controls worked out by hand from known base units.
+// group boxes' titles on their frames, enclosing their radios, unless the
+// user chose a style; and the pixels of a few controls worked out by hand
+// from known base units.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -13,9 +14,11 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/core/dialog_layout.h"
 #include "ui/qt/dialog_font.h"
+#include "ui/qt/group_box_style.h"
 #include "ui/qt/main_window.h"
 
 namespace kelvox::qt::test {
@@ -29,14 +32,8 @@ const char* const kFonts[] = {"DejaVu Sans", "Liberation Sans"};
 // Where the style draws the control's text, in the control's coordinates.
 QRect TextArea(QWidget* widget) {
   QStyle* style = widget->style();
-  if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-  }
+  if (auto* box = qobject_cast<QGroupBox*>(widget))
+    return GroupBoxPart(*box, QStyle::SC_GroupBoxLabel);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -150,14 +147,8 @@ class TextFitTest : public QObject {
     for (const ui::DialogControl& control : ui::DialogControls()) {
       if (control.kind != ui::ControlKind::Radio) continue;
       auto* box = qobject_cast<QGroupBox*>(window.Page().Control(ui::GroupBoxOf(control.id)));
-      QStyleOptionGroupBox option;
-      option.initFrom(box);
-      option.text = box->title();
-      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
       const auto part = [&](QStyle::SubControl sub) {
-        return box->style()
-            ->subControlRect(QStyle::CC_GroupBox, &option, sub, box)
-            .translated(box->pos());
+        return GroupBoxPart(*box, sub).translated(box->pos());
       };
       const QRect frame = part(QStyle::SC_GroupBoxFrame);
       const QRect title = part(QStyle::SC_GroupBoxLabel);
@@ -170,6 +161,38 @@ class TextFitTest : public QObject {
           qPrintable(QStringLiteral("title %1, frame %2").arg(Describe(title), Describe(frame))));
       QVERIFY(title.left() > frame.left() && title.right() < frame.right());
     }
+  }
+
+  // A style the user chose draws the group boxes itself.
+  void aStyleTheUserChoseKeepsItsGroupBoxes() {
+    const struct {
+      std::vector<const char*> arguments;
+      bool chosen;
+    } kCases[] = {
+        {{"kelvox"}, false},
+        {{"kelvox", "-style", "Windows"}, true},
+        {{"kelvox", "-style=Windows"}, true},
+        {{"kelvox", "--style", "Windows"}, true},
+        {{"kelvox", "--style=Windows"}, true},
+        {{"kelvox", "-stylesheet", "a.qss"}, false},
+    };
+    for (const auto& c : kCases) {
+      std::vector<char*> argv;
+      for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+      QCOMPARE(UserChoseStyle(int(argv.size()), argv.data()), c.chosen);
+    }
+    qputenv("QT_STYLE_OVERRIDE", "Windows");
+    char program[] = "kelvox";
+    char* alone[] = {program};
+    QVERIFY(UserChoseStyle(1, alone));
+    qunsetenv("QT_STYLE_OVERRIDE");
+
+    MainWindow window(GroupBoxLook::UserStyle);
+    for (auto* box : window.Page().findChildren<QGroupBox*>())
+      QCOMPARE(box->style(), QApplication::style());
+    const MainWindow& dialogLook = WindowIn(QString::fromLatin1(kFonts[0]));
+    for (auto* box : dialogLook.Page().findChildren<QGroupBox*>())
+      QVERIFY(qobject_cast<GroupBoxStyle*>(box->style()));
   }
 
   // DejaVu Sans Bold at 8 points on a 96 dpi screen: the 52 letters are 416

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 #include <vector>
 
 #include "ui/core/dialog_layout.h"
@@ -22,13 +21,7 @@ QSize NeededSize(QWidget* widget, const QString& text) {
   const QFontMetrics metrics = widget->fontMetrics();
   const int inkHeight = text.isEmpty() ? 0 : metrics.tightBoundingRect(text).height();
   if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect title =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect title = GroupBoxPart(*box, QStyle::SC_GroupBoxLabel);
     // As far in from the right end as from the left.
     return {title.left() + title.width() + title.left(), inkHeight};
   }

@@ -64,6 +64,15 @@ void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptio
                         box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
+QRect GroupBoxPart(const QGroupBox& box, QStyle::SubControl part) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&box);
+  option.text = box.title();
+  option.textAlignment = box.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return box.style()->subControlRect(QStyle::CC_GroupBox, &option, part, &box);
+}
+
 bool UserChoseStyle(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
   for (int i = 1; i < argc; ++i) {

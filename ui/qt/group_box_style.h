@@ -5,6 +5,7 @@
 // the user chose keeps its own group boxes.
 #pragma once
 
+#include <QGroupBox>
 #include <QProxyStyle>
 
 namespace kelvox::qt {
@@ -18,6 +19,10 @@ class GroupBoxStyle : public QProxyStyle {
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override;
 };
+
+// Where `box`'s style puts its title (SC_GroupBoxLabel) or its frame
+// (SC_GroupBoxFrame), in the box's coordinates.
+QRect GroupBoxPart(const QGroupBox& box, QStyle::SubControl part);
 
 // Whether the user chose a style (`-style`, `-style=`, `--style` among the
 // arguments, or QT_STYLE_OVERRIDE). Read the arguments before QApplication,
