@@ -37,6 +37,14 @@ QString ModalScript::Report() const {
 
 void ModalScript::Tick() {
   QWidget* modal = QApplication::activeModalWidget();
+  // A widget counts once it is still the active one at the next poll: when
+  // a message box closes, the dialog under it is active for a moment before
+  // it closes too, and a poll in that moment must not take it for a dialog
+  // shown anew.
+  if (modal != candidate_) {
+    candidate_ = modal;
+    return;
+  }
   const bool isNew = modal && modal != current_;
   if (isNew && next_ < steps_.size() && failure_.isEmpty()) {
     current_ = modal;

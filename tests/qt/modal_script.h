@@ -1,11 +1,11 @@
 // Answers the modal dialogs that a command opens, from a timer that runs
 // inside their nested event loops: each step handles the modal widget that
-// became active after the one the step before handled (a dialog that is
-// active again once its message box has closed counts anew). A watchdog
-// closes whatever is left open, so a test can never hang on a dialog: a step
-// that waits too long, or a modal widget that no step expects, fails the
-// script and is closed. One script at a time: let it go out of scope before
-// the next command.
+// became active after the one the step before handled and stayed active
+// until the next poll (a dialog that stays active once its message box has
+// closed counts anew). A watchdog closes whatever is left open, so a test
+// can never hang on a dialog: a step that waits too long, or a modal widget
+// that no step expects, fails the script and is closed. One script at a
+// time: let it go out of scope before the next command.
 #pragma once
 
 #include <QElapsedTimer>
@@ -35,7 +35,8 @@ class ModalScript {
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   int timeoutMs_;
-  QPointer<QWidget> current_;  // the modal widget that the last step handled
+  QPointer<QWidget> candidate_;  // the active modal widget at the last poll
+  QPointer<QWidget> current_;    // the modal widget that the last step handled
   QElapsedTimer sinceProgress_;
   QString failure_;
   QTimer timer_;
