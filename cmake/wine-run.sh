@@ -1,11 +1,13 @@
 #!/bin/sh
-# Runs a Windows program under Wine in the project's private prefix, quietly
-# and without the Mono and Gecko installers. The prefix and a resident
-# wineserver are prepared by tools/wine-env.sh; this works without them too.
+# Runs a Windows program under Wine, quietly and without the Mono and Gecko
+# installers, in the prefix of KELVOX_WINE_ROOT: tools/test.sh makes one for
+# its run, with a resident wineserver (tools/wine-env.sh). Run by hand, this
+# makes and keeps one of its own.
 : "${KELVOX_WINE_ROOT:=${TMPDIR:-/tmp}/kelvox-wine-$(id -u)}"
-export WINEPREFIX="${WINEPREFIX:-$KELVOX_WINE_ROOT/prefix}"
+export WINEPREFIX="$KELVOX_WINE_ROOT/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$KELVOX_WINE_ROOT/tmp"
+# Debian's Wine finds the prefix's wineserver under TMPDIR.
 export TMPDIR="$KELVOX_WINE_ROOT/tmp"
 exec timeout "${KELVOX_WINE_TIMEOUT:-120}" wine "$@"
