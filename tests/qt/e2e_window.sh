@@ -2,11 +2,16 @@
 # End to end: the real program on the X display ($DISPLAY), driven from
 # outside as a user would, with keys sent by xdotool and the batch read back
 # through the X clipboard with xclip. Keeps a screenshot in ARTEFACTS.
+# It types into the display and takes its clipboard, so it runs only on the
+# test harness's own (tools/xvfb-env.sh), never on a desktop session.
 # Usage: e2e_window.sh PROGRAM ARTEFACTS
 set -euo pipefail
 program=$1
 artefacts=$2
-[ -n "${DISPLAY:-}" ] || exit 77  # skipped: no display
+if [ -z "${DISPLAY:-}" ] || [ "$DISPLAY" != "${KELVOX_TEST_DISPLAY:-}" ]; then
+  echo "e2e: skipped: '${DISPLAY:-}' is not the test harness's own display"
+  exit 77
+fi
 
 mkdir -p "$artefacts"
 rm -f "$artefacts"/batch.txt "$artefacts"/kelvox-window.png
@@ -23,6 +28,24 @@ keys() { xdotool key --clearmodifiers --delay 50 "$@"; sleep 0.3; }
 eventually() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
+}
+# Whether one of the program's menus is open: Qt shows it as a window of its
+# own, typed as a drop-down menu.
+menu_is_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^kelvox$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
+      return 0
+  done
+  return 1
+}
+menu_is_closed() { ! menu_is_open; }
+# Opens a menu by its mnemonic and, once it is there, takes its item $2.
+menu() {
+  keys "alt+$1"
+  eventually menu_is_open || fail "the menu of alt+$1 did not open"
+  keys "$2"
+  eventually menu_is_closed || fail "the menu of alt+$1 stayed open after '$2'"
 }
 start() {
   "$program" &
@@ -46,14 +69,14 @@ start
 keys Return
 import -window root "$artefacts/kelvox-window.png"
 # Edit > Select all, Edit > Copy, by their mnemonics.
-keys alt+e s
-keys alt+e c
+menu e s
+menu e c
 eventually clipboard_is_a_batch || fail "the clipboard holds '${batch:-}'"
 targets=$(timeout 10 xclip -o -selection clipboard -t TARGETS)
 grep -qx 'x-kde-passwordManagerHint' <<<"$targets" || fail "the copy is not marked secret"
 
 # File > Save into the artefacts folder: exactly those 10 bytes.
-keys alt+f s
+menu f s
 dialog=$(window_named "Save File As") || fail "no save dialog"
 focus "$dialog"
 xdotool type --delay 20 "$artefacts/batch.txt"
@@ -65,12 +88,12 @@ printf '%s' "$batch" | cmp -s - "$artefacts/batch.txt" || fail "the saved file i
 
 # Help > Help: the viewer opens the help file found beside the program.
 focus "$window"
-keys alt+h h
+menu h h
 window_named "Kelvox Help" >/dev/null || fail "the help viewer did not open"
 
 # File > Exit ends the program, and so does Alt+F4.
 focus "$window"
-keys alt+f x
+menu f x
 ended_with_zero || fail "File > Exit: exit status $?"
 start
 keys alt+F4
