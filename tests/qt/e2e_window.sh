@@ -29,13 +29,12 @@ eventually() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-# Whether one of the program's menus is open: Qt shows it as a window of its
-# own, typed as a drop-down menu.
+# Whether one of the program's menus is open: Qt shows it in a window of its
+# own, which no window manager may place (override-redirect).
 menu_is_open() {
   local id
   for id in $(xdotool search --onlyvisible --class '^kelvox$' 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU &&
-      return 0
+    [[ "$(xwininfo -id "$id" 2>/dev/null)" == *"Override Redirect State: yes"* ]] && return 0
   done
   return 1
 }

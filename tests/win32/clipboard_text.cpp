@@ -1,5 +1,7 @@
 #include "clipboard_text.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 namespace kelvox::win32::testing {
@@ -7,11 +9,17 @@ namespace kelvox::win32::testing {
 namespace {
 
 // The clipboard is the system's, so another process may hold it a moment.
+// Held for long, it fails the test, saying why, rather than passing for an
+// empty clipboard or a text never put.
 bool Open(HWND owner) {
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  constexpr int kAttempts = 250;
+  constexpr DWORD kPauseMs = 20;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (OpenClipboard(owner)) return true;
-    Sleep(20);
+    Sleep(kPauseMs);
   }
+  ADD_FAILURE() << "the clipboard could not be opened: another program held it for "
+                << kAttempts * kPauseMs / 1000 << " s";
   return false;
 }
 

@@ -1,4 +1,5 @@
-// The system clipboard as the tests see it: plain text and 32-bit values.
+// The system clipboard as the tests see it: plain text and 32-bit values. A
+// clipboard that another program keeps from us for seconds fails the test.
 #pragma once
 
 #include <windows.h>
