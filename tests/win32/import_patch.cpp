@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,7 +48,10 @@ void Store(void** slot, void* value) {
 
 ImportPatch::ImportPatch(const char* library, const char* function, void* replacement)
     : slot_(ImportSlot(library, function)) {
-  if (slot_ == nullptr) std::abort();  // the program does not call it: nothing to stand in for
+  if (slot_ == nullptr) {  // the program does not call it: nothing to stand in for
+    std::fprintf(stderr, "the test program imports no %s from %s\n", function, library);
+    std::abort();
+  }
   original_ = *slot_;
   Store(slot_, replacement);
 }

@@ -42,6 +42,7 @@ TEST_F(Print, DecliningThePrinterDialogPrintsNothingAndChangesNothing) {
 // metafile's device context, and every job call is recorded in its order.
 struct PrinterStandIn {
   HDC page = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  bool dialogConfirms = true;
   int startPageResult = 1;
   std::vector<std::string> calls;
   std::string documentName;
@@ -61,6 +62,7 @@ BOOL WINAPI StandInPrintDlg(PRINTDLGA* record) {
   printer->calls.push_back("PrintDlgA");
   printer->dialogFlags = record->Flags;
   printer->dialogOwner = record->hwndOwner;
+  if (!printer->dialogConfirms) return FALSE;
   record->hDC = printer->page;
   return TRUE;
 }
@@ -96,20 +98,27 @@ BOOL WINAPI StandInDeleteDC(HDC dc) {
 }
 
 // One job named "Kelvox" of one page, closed in order; a page that cannot
-// be started draws nothing and abandons the job.
+// be started draws nothing and abandons the job; a cancelled dialog starts
+// none.
 TEST_F(Print, TheJobIsOnePageNamedKelvoxClosedInOrder) {
   const struct {
+    bool dialogConfirms;
     int startPageResult;
     std::vector<std::string> calls;
   } cases[] = {
-      {1, {"PrintDlgA", "StartDoc", "StartPage", "DrawText", "EndPage", "EndDoc", "DeleteDC"}},
-      {0, {"PrintDlgA", "StartDoc", "StartPage", "AbortDoc", "DeleteDC"}},
-      {-1, {"PrintDlgA", "StartDoc", "StartPage", "AbortDoc", "DeleteDC"}},
+      {true,
+       1,
+       {"PrintDlgA", "StartDoc", "StartPage", "DrawText", "EndPage", "EndDoc", "DeleteDC"}},
+      {true, 0, {"PrintDlgA", "StartDoc", "StartPage", "AbortDoc", "DeleteDC"}},
+      {true, -1, {"PrintDlgA", "StartDoc", "StartPage", "AbortDoc", "DeleteDC"}},
+      {false, 1, {"PrintDlgA"}},
   };
   Click(ui::kGenerateButton);
   for (const auto& job : cases) {
-    SCOPED_TRACE(job.startPageResult);
+    SCOPED_TRACE(::testing::Message() << "dialog confirms " << job.dialogConfirms << ", StartPage "
+                                      << job.startPageResult);
     PrinterStandIn standIn;
+    standIn.dialogConfirms = job.dialogConfirms;
     standIn.startPageResult = job.startPageResult;
     printer = &standIn;
     {
@@ -130,8 +139,8 @@ TEST_F(Print, TheJobIsOnePageNamedKelvoxClosedInOrder) {
     printer = nullptr;
     DeleteEnhMetaFile(CloseEnhMetaFile(standIn.page));
     EXPECT_EQ(standIn.calls, job.calls);
-    EXPECT_EQ(standIn.documentName, "Kelvox");
-    EXPECT_EQ(standIn.drawnText, job.startPageResult > 0 ? OutputText() : "");
+    EXPECT_EQ(standIn.documentName, job.dialogConfirms ? "Kelvox" : "");
+    EXPECT_EQ(standIn.drawnText, job.dialogConfirms && job.startPageResult > 0 ? OutputText() : "");
     EXPECT_EQ(standIn.dialogFlags, 0x40154u);
     EXPECT_EQ(standIn.dialogOwner, dialog_);
   }
