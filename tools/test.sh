@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds every layer and runs every test: the native build (engine, tool,
 # window core, Qt window) and its Debian package, a sanitizer build of the
-# portable code, and the 32-bit Windows build with its tests under Wine. The
+# same, and the 32-bit Windows build with its tests under Wine. The
 # builds go to KELVOX_BUILD_DIR (build/ by default); a run has its own X
 # display and Wine prefix, so two runs with different build folders can go
 # on at once.
@@ -36,7 +36,7 @@ bash tools/check-package.sh "$build/native"
 
 step "sanitizer build (address, undefined behaviour)"
 cmake -S . -B "$build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DKELVOX_SANITIZE=address,undefined -DKELVOX_QT=OFF -DKELVOX_BENCHMARKS=OFF
+  -DKELVOX_SANITIZE=address,undefined -DKELVOX_QT=ON -DKELVOX_BENCHMARKS=OFF
 cmake --build "$build/sanitize" -j "$jobs"
 step "sanitizer tests"
 run_tests "$build/sanitize" -j "$jobs"
