@@ -37,33 +37,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 s for the command "$@" to succeed.
-eventually() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
-# Prints the id of the window titled exactly $1, waiting up to ten seconds.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Each key after the one before has been taken (menus open asynchronously).
-keys() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
+source "$(dirname "$0")/x_window.sh"
 
 # Starts the program, the pointer over its window: where no window manager
 # gives the focus, the keys go to the window under the pointer.
@@ -84,10 +58,6 @@ ends_with_zero() {
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "$1 ended the program with status $status"
-}
-
-clipboard_is_a_batch() {
-  batch=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) && [[ "$batch" =~ ^[a-z0-9]{4}\ {6}$ ]]
 }
 
 # The help file beside the program is found from its folder.

@@ -122,12 +122,16 @@ std::string ApplicationManifest(const std::array<int, 4>& parts) {
   return manifest;
 }
 
-std::string InstallerDefinitions() {
+std::string InstallerDefinitions(const std::array<int, 4>& parts) {
+  const std::string fileVersion = Joined(parts, ".");
   const StringValue definitions[] = {
       {"PRODUCT_NAME", ui::kProductName},
       {"PRODUCT_PUBLISHER", ui::kMaker},
+      {"PRODUCT_COPYRIGHT", ui::kCopyright},
       {"PRODUCT_VERSION", ui::kVersion},
+      {"PRODUCT_FILE_VERSION", fileVersion.c_str()},
       {"PRODUCT_DESCRIPTION", kFileDescription},
+      {"PROGRAM_FILE", kOriginalFilename},
   };
   std::string script = "; Written by kelvox-resgen from the window's texts.\n";
   for (const StringValue& definition : definitions)

@@ -21,7 +21,8 @@ std::string VersionResource(const std::array<int, 4>& parts);
 // and how the window meets a high-DPI display.
 std::string ApplicationManifest(const std::array<int, 4>& parts);
 
-// NSIS definitions for the installer: product name, maker and version.
-std::string InstallerDefinitions();
+// NSIS definitions for the installer: product name, maker, copyright,
+// version and the program's file name.
+std::string InstallerDefinitions(const std::array<int, 4>& parts);
 
 }  // namespace kelvox::resgen

@@ -85,10 +85,11 @@ int main(int argc, char** argv) {
   namespace resgen = kelvox::resgen;
   const resgen::ResourceFiles files{outputDir + "/toolbar.bmp", outputDir + "/kelvox.ico",
                                     outputDir + "/kelvox.manifest"};
-  const bool written = WriteFile(files.toolbarBitmap, resgen::BitmapFile(*toolbar)) &&
-                       WriteFile(files.icon, resgen::IconFile(*icon)) &&
-                       WriteFile(files.manifest, resgen::ApplicationManifest(*version)) &&
-                       WriteFile(outputDir + "/product.nsh", resgen::InstallerDefinitions()) &&
-                       WriteFile(outputDir + "/kelvox.rc", resgen::ResourceScript(files, *version));
+  const bool written =
+      WriteFile(files.toolbarBitmap, resgen::BitmapFile(*toolbar)) &&
+      WriteFile(files.icon, resgen::IconFile(*icon)) &&
+      WriteFile(files.manifest, resgen::ApplicationManifest(*version)) &&
+      WriteFile(outputDir + "/product.nsh", resgen::InstallerDefinitions(*version)) &&
+      WriteFile(outputDir + "/kelvox.rc", resgen::ResourceScript(files, *version));
   return written ? 0 : 1;
 }
