@@ -1,7 +1,6 @@
 #include "save_dialog.h"
 
 // These need <windows.h> before them.
-#include <commctrl.h>
 #include <commdlg.h>
 
 #include <cstddef>
@@ -9,6 +8,7 @@
 #include "main_dialog.h"
 #include "ui/core/save_error.h"
 #include "ui/core/texts.h"
+#include "window_subclass.h"
 
 namespace kelvox::win32 {
 
@@ -25,8 +25,6 @@ constexpr DWORD kNameBufferSize = 32768;
 
 // The hook only installs the name check; the dialog keeps its own look.
 constexpr DWORD kDialogFlags = OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLEHOOK;
-
-constexpr UINT_PTR kSubclassId = 1;
 
 // Description and pattern pairs, each string zero-terminated, and an empty
 // string at the end.
@@ -70,8 +68,7 @@ std::string TypedFullName(HWND fileDialog) {
 // Some file dialogs join the folder and the typed name in a buffer of their
 // own of MAX_PATH characters and overrun it with a longer name, so a name
 // that cannot be kept is refused before the dialog takes it.
-LRESULT CALLBACK FileDialogProc(HWND fileDialog, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK FileDialogProc(HWND fileDialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
     const std::string name = TypedFullName(fileDialog);
     if (!FitsSaveFileName(name)) {
@@ -79,14 +76,12 @@ LRESULT CALLBACK FileDialogProc(HWND fileDialog, UINT message, WPARAM wParam, LP
       return 0;
     }
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(fileDialog, FileDialogProc, kSubclassId);
-  return DefSubclassProc(fileDialog, message, wParam, lParam);
+  return CallPreviousProcedure(fileDialog, message, wParam, lParam);
 }
 
 // The hook's own dialog is an empty child of the file dialog.
 UINT_PTR CALLBACK SaveDialogHook(HWND hookDialog, UINT message, WPARAM, LPARAM) {
-  if (message == WM_INITDIALOG)
-    SetWindowSubclass(GetParent(hookDialog), FileDialogProc, kSubclassId, 0);
+  if (message == WM_INITDIALOG) Subclass(GetParent(hookDialog), FileDialogProc);
   return 0;
 }
 
