@@ -25,7 +25,8 @@ TEST(Texts, AboutTextHasItsEightLinesExactly) {
   EXPECT_EQ(about.find('\r'), std::string::npos);
   const std::vector<std::string> lines = Lines(about);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[0], "Kelvox  v2.1.");
+  EXPECT_EQ(lines[0],
+            std::string("Kelvox  v").append(kVersion).append("."));  // the build's version
   EXPECT_FALSE(lines[1].empty());
   EXPECT_EQ(lines[2], "  ");
   EXPECT_EQ(lines[3], "All comments, suggestions, questions send");
