@@ -17,6 +17,7 @@ SetCompressor /SOLID lzma
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT_NAME}.lnk"
 
 Name "${PRODUCT_NAME} ${PRODUCT_VERSION}"
+BrandingText "${PRODUCT_NAME} ${PRODUCT_VERSION}"
 OutFile "${OUTFILE}"
 ; Program Files and the machine's uninstall list need an administrator.
 RequestExecutionLevel admin
