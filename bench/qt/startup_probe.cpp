@@ -4,6 +4,7 @@
 // medians and Kelvox's ratios to each yardstick are printed, the goals being
 // set against the first.
 // Usage: kelvox-startup-probe RUNS KELVOX YARDSTICK...
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +43,13 @@ double PeakMebibytes(pid_t pid) {
 pid_t Launch(const char* program) {
   const pid_t pid = fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    // The child's output would mix with the figures; it goes nowhere.
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDOUT_FILENO);
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
