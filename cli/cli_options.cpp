@@ -1,18 +1,15 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string_view>
+
+#include "cli/choice_names.h"
+#include "cli/parse_number.h"
 
 namespace kelvox::cli {
 
 namespace {
-
-struct CodeName {
-  std::string_view name;
-  std::int32_t code;
-};
 
 // An option whose value is a name from its list or any 32-bit code, which the
 // engine receives as it is.
@@ -30,14 +27,6 @@ struct RangeOption {
   std::int32_t max;
 };
 
-constexpr CodeName kModeNames[] = {{"simple", Simple}, {"advanced", Advanced}};
-constexpr CodeName kKeyNames[] = {{"all", AllKeyboard},
-                                  {"numbers", NumbersOnly},
-                                  {"letters", LettersOnly},
-                                  {"numbers-and-letters", NumbersAndLetters}};
-constexpr CodeName kCapitalNames[] = {{"yes", CaseSensitive}, {"no", CaseInsensitive}};
-constexpr CodeName kMethodNames[] = {{"lcg", LinearCongruential}, {"bitshift", BitShift}};
-
 constexpr CodeOption kCodeOptions[] = {
     {"--mode", &GeneratorSettings::mode, kModeNames},
     {"--keys", &GeneratorSettings::keySet, kKeyNames},
@@ -51,17 +40,6 @@ constexpr RangeOption kRangeOptions[] = {
 constexpr std::string_view kTickOption = "--tick";
 constexpr std::string_view kLinesOption = "--lines";
 constexpr std::string_view kHelpOption = "--help";
-
-// Decimal digits only (a leading '-' for signed types), nothing around them,
-// within the type's range.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 std::string CodeAccepted(const CodeOption& option) {
   std::string accepted;
@@ -91,11 +69,7 @@ std::string AllOptionNames() {
 }
 
 std::string_view DefaultName(const CodeOption& option) {
-  const std::int32_t code = GeneratorSettings{}.*option.field;
-  for (const CodeName& name : option.names) {
-    if (name.code == code) return name.name;
-  }
-  return {};
+  return NameOf(option.names, GeneratorSettings{}.*option.field);
 }
 
 // Parses one option and its value into `options`; returns the error, if any.

@@ -55,8 +55,14 @@ struct UnitFraction {
   std::uint64_t value;
 };
 
+// x = r / 1e9 / 10, two correctly rounded divisions; U is its significand
+// less one. x rises with r, so its exponent does too.
+inline double DrawQuotient(std::uint32_t rawDraw) {
+  return static_cast<double>(rawDraw) / 1000000000.0 / 10.0;
+}
+
 inline UnitFraction UnitDrawFraction(std::uint32_t rawDraw) {
-  const double x = static_cast<double>(rawDraw) / 1000000000.0 / 10.0;
+  const double x = DrawQuotient(rawDraw);
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   return {bits & 0x000FFFFFFFFFFFFFull};

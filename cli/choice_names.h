@@ -1,0 +1,48 @@
+// The names kelvox-cli gives the generation choices, on its command line and
+// in what it reports.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/character_set.h"
+#include "engine/generator_settings.h"
+
+namespace kelvox::cli {
+
+struct CodeName {
+  std::string_view name;
+  std::int32_t code;
+};
+
+inline constexpr CodeName kModeNames[] = {{"simple", Simple}, {"advanced", Advanced}};
+inline constexpr CodeName kKeyNames[] = {{"all", AllKeyboard},
+                                         {"numbers", NumbersOnly},
+                                         {"letters", LettersOnly},
+                                         {"numbers-and-letters", NumbersAndLetters}};
+inline constexpr CodeName kCapitalNames[] = {{"yes", CaseSensitive}, {"no", CaseInsensitive}};
+inline constexpr CodeName kMethodNames[] = {{"lcg", LinearCongruential}, {"bitshift", BitShift}};
+
+// The name a choice whose value makes no difference is reported under.
+inline constexpr std::string_view kAnyName = "any";
+
+// The name of `code` in `names`, or empty if it has none.
+constexpr std::string_view NameOf(std::span<const CodeName> names, std::int32_t code) {
+  for (const CodeName& name : names) {
+    if (name.code == code) return name.name;
+  }
+  return {};
+}
+
+// The named key set and case choice that select `set`; the case choice is
+// kAnyName when both select it.
+struct KeyNames {
+  std::string_view keys;
+  std::string_view capitals;
+  std::int32_t keySet;
+  std::int32_t caseChoice;
+};
+KeyNames KeyNamesOf(CharacterSet set);
+
+}  // namespace kelvox::cli

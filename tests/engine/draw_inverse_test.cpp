@@ -1,0 +1,81 @@
+#include "engine/draw_inverse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/advanced_mode.h"
+#include "engine/random_source.h"
+#include "engine/simple_mode.h"
+
+namespace kelvox {
+namespace {
+
+// Every raw draw worth checking: the ends and neighbours of every binade and
+// every run, and random ones.
+std::vector<std::uint32_t> DrawsToCheck(const DrawCharacterRuns& runs) {
+  std::vector<std::uint32_t> draws;
+  const auto near = [&draws](std::uint32_t r) {
+    for (const std::uint32_t d : {r - 1, r, r + 1}) {
+      if (d < (1u << 31)) draws.push_back(d);
+    }
+  };
+  const DrawBinades& binades = Binades();
+  for (int b = 0; b <= binades.count; ++b) near(binades.start[b]);
+  for (const std::uint32_t start : runs.start) near(start);
+  std::mt19937 random(31);
+  for (int i = 0; i < 20000; ++i) draws.push_back(random() >> 1);
+  return draws;
+}
+
+TEST(DrawInverse, BinadesSplitTheDrawsByTheExponentOfX) {
+  const DrawBinades& binades = Binades();
+  EXPECT_EQ(binades.start[0], 0u);
+  EXPECT_EQ(binades.start[1], 1u);
+  EXPECT_EQ(binades.start[binades.count], 1u << 31);
+  for (int b = 1; b < binades.count; ++b) {
+    EXPECT_EQ(binades.Of(binades.start[b]), b);
+    EXPECT_EQ(binades.Of(binades.start[b + 1] - 1), b);
+  }
+  EXPECT_EQ(binades.Of(0), 0);
+  // x = 0.125 at r = 1250000000 starts the top binade.
+  EXPECT_EQ(binades.start[binades.count - 1], 1250000000u);
+}
+
+TEST(DrawInverse, CharacterRunsGiveTheCharacterOfEveryDraw) {
+  for (int set = 0; set < kCharacterSetCount; ++set) {
+    const DrawString& drawString = DrawStringFor(CharacterSet(set));
+    const DrawCharacterRuns& runs = CharacterRuns(CharacterSet(set));
+    for (const std::uint32_t r : DrawsToCheck(runs)) {
+      ASSERT_EQ(runs.Of(r), drawString.characters[DrawPosition(UnitDraw(r), drawString.n) - 1])
+          << "set " << set << " r " << r;
+    }
+  }
+}
+
+TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
+  const DrawBinades& binades = Binades();
+  const TakeThresholds& thresholds = Thresholds();
+  std::vector<std::uint32_t> draws = DrawsToCheck(CharacterRuns(CharacterSet::Numbers));
+  for (const std::int32_t remaining : {1, 2, 8, 40, 76, 77}) {
+    for (const std::int32_t needed : {1, 4, 20}) {
+      if (needed > remaining) continue;
+      for (int b = 0; b < binades.count; ++b) {
+        const std::uint32_t end = thresholds.takeEnd[remaining][needed][b];
+        draws.push_back(end);
+        draws.push_back(end - 1);
+      }
+      for (const std::uint32_t r : draws) {
+        if (r >= (1u << 31)) continue;
+        ASSERT_EQ(thresholds.Takes(binades, r, remaining, needed),
+                  SelectionTest(UnitDraw(r), remaining, needed))
+            << "r " << r << " remaining " << remaining << " needed " << needed;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvox
