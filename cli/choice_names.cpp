@@ -1,6 +1,21 @@
 #include "cli/choice_names.h"
 
+#include "cli/option_argument.h"
+
 namespace kelvox::cli {
+
+std::string NamesOrCode(std::span<const CodeName> names) {
+  std::string accepted;
+  for (const CodeName& name : names) accepted += std::string(name.name) + ", ";
+  return accepted + "or a 32-bit integer code";
+}
+
+std::optional<std::int32_t> ParseCode(std::span<const CodeName> names, std::string_view text) {
+  for (const CodeName& name : names) {
+    if (text == name.name) return name.code;
+  }
+  return ParseNumber<std::int32_t>(text);
+}
 
 KeyNames KeyNamesOf(CharacterSet set) {
   for (const CodeName& keys : kKeyNames) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/character_set.h"
@@ -34,6 +36,12 @@ constexpr std::string_view NameOf(std::span<const CodeName> names, std::int32_t 
   }
   return {};
 }
+
+// "name, name, or a 32-bit integer code".
+std::string NamesOrCode(std::span<const CodeName> names);
+
+// The code `text` gives: a name from `names` or any 32-bit integer.
+std::optional<std::int32_t> ParseCode(std::span<const CodeName> names, std::string_view text);
 
 // The named key set and case choice that select `set`; the case choice is
 // kAnyName when both select it.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/choice_names.h"
-#include "cli/parse_number.h"
+#include "cli/option_argument.h"
 
 namespace kelvox::cli {
 
@@ -42,23 +42,15 @@ constexpr std::string_view kLinesOption = "--lines";
 constexpr std::string_view kHelpOption = "--help";
 
 std::string CodeAccepted(const CodeOption& option) {
-  std::string accepted;
-  for (const CodeName& name : option.names) accepted += std::string(name.name) + ", ";
-  return accepted + "or a 32-bit integer code";
+  return NamesOrCode(option.names);
 }
 
 std::string RangeAccepted(const RangeOption& option) {
-  return "a whole number from " + std::to_string(option.min) + " to " + std::to_string(option.max);
+  return WholeNumberFrom(option.min, option.max);
 }
 
 const std::string kLargestTick = std::to_string(std::numeric_limits<std::uint32_t>::max());
-const std::string kTickAccepted = "a whole number from 0 to " + kLargestTick;
-
-std::string NotAccepted(std::string_view option, std::string_view value,
-                        std::string_view accepted) {
-  return std::string(option) + ": '" + std::string(value) + "' is not accepted; use " +
-         std::string(accepted);
-}
+const std::string kTickAccepted = WholeNumberFrom(0, std::numeric_limits<std::uint32_t>::max());
 
 std::string AllOptionNames() {
   std::string names;
@@ -73,39 +65,19 @@ std::string_view DefaultName(const CodeOption& option) {
 }
 
 // Parses one option and its value into `options`; returns the error, if any.
-// `next` is the following argument, or null at the end; `usedNext` tells the
-// caller that it was taken as the value.
-std::string ParseOption(std::string_view argument, const char* next, bool& usedNext,
-                        CliOptions& options) {
-  const std::size_t equals = argument.find('=');
-  const std::string_view option = argument.substr(0, equals);
-  const bool inlineValue = equals != std::string_view::npos;
-  usedNext = false;
-
+std::string ParseOption(OptionArgument& argument, CliOptions& options) {
+  const std::string_view option = argument.option;
   if (option == kLinesOption || option == kHelpOption) {
-    if (inlineValue) return std::string(option) + " takes no value";
+    if (argument.afterEquals) return std::string(option) + " takes no value";
     (option == kLinesOption ? options.lines : options.help) = true;
     return {};
   }
 
-  const auto value = [&]() -> std::optional<std::string_view> {
-    if (inlineValue) return argument.substr(equals + 1);
-    if (next == nullptr) return std::nullopt;
-    usedNext = true;
-    return next;
-  };
-
   for (const CodeOption& codeOption : kCodeOptions) {
     if (option != codeOption.option) continue;
-    const auto text = value();
+    const auto text = argument.Value();
     if (!text) return std::string(option) + " needs a value: " + CodeAccepted(codeOption);
-    for (const CodeName& name : codeOption.names) {
-      if (*text == name.name) {
-        options.settings.*codeOption.field = name.code;
-        return {};
-      }
-    }
-    const auto code = ParseNumber<std::int32_t>(*text);
+    const auto code = ParseCode(codeOption.names, *text);
     if (!code) return NotAccepted(option, *text, CodeAccepted(codeOption));
     options.settings.*codeOption.field = *code;
     return {};
@@ -113,7 +85,7 @@ std::string ParseOption(std::string_view argument, const char* next, bool& usedN
 
   for (const RangeOption& rangeOption : kRangeOptions) {
     if (option != rangeOption.option) continue;
-    const auto text = value();
+    const auto text = argument.Value();
     if (!text) return std::string(option) + " needs a value: " + RangeAccepted(rangeOption);
     const auto number = ParseNumber<std::int32_t>(*text);
     if (!number || *number < rangeOption.min || *number > rangeOption.max) {
@@ -124,7 +96,7 @@ std::string ParseOption(std::string_view argument, const char* next, bool& usedN
   }
 
   if (option == kTickOption) {
-    const auto text = value();
+    const auto text = argument.Value();
     if (!text) return std::string(option) + " needs a value: " + kTickAccepted;
     const auto tick = ParseNumber<std::uint32_t>(*text);
     if (!tick) return NotAccepted(option, *text, kTickAccepted);
@@ -132,7 +104,8 @@ std::string ParseOption(std::string_view argument, const char* next, bool& usedN
     return {};
   }
 
-  return "unknown option '" + std::string(argument) + "'; the options are " + AllOptionNames();
+  return "unknown option '" + std::string(argument.whole) + "'; the options are " +
+         AllOptionNames();
 }
 
 }  // namespace
@@ -146,11 +119,10 @@ ParseResult ParseCliOptions(std::span<const char* const> args) {
                      "'; every argument is an option (see --help)";
       return result;
     }
-    const char* next = i + 1 < args.size() ? args[i + 1] : nullptr;
-    bool usedNext = false;
-    result.error = ParseOption(argument, next, usedNext, result.options);
+    OptionArgument option = SplitOption(argument, i + 1 < args.size() ? args[i + 1] : nullptr);
+    result.error = ParseOption(option, result.options);
     if (!result.error.empty()) return result;
-    if (usedNext) ++i;
+    if (option.usedNext) ++i;
   }
   return result;
 }
