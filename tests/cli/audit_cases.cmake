@@ -33,7 +33,7 @@ kelvox_cli_case(audit_passwords_with_dashes
 kelvox_cli_case(audit_saved_file
   ARGS audit ${simple_lcg} --keys numbers --limit 1 --file ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saved_batch.txt
   EXIT 0
-  STDOUT_REGEX "saved_batch.txt: 1 batch holds the whole file \\(3 passwords\\); 13 matches start with its first password 74057421\\.\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
+  STDOUT_REGEX "saved_batch.txt: 1 batch holds the whole file \\(3 passwords\\); 13 batches start with its first password 74057421\\.\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
 kelvox_cli_case(audit_unreadable_file
   ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt
   EXIT 2 STDERR "kelvox-cli audit: cannot read '${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt'\n")
