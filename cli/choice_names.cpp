@@ -1,7 +1,5 @@
 #include "cli/choice_names.h"
 
-#include "cli/option_argument.h"
-
 namespace kelvox::cli {
 
 std::string NamesOrCode(std::span<const CodeName> names) {
@@ -15,6 +13,23 @@ std::optional<std::int32_t> ParseCode(std::span<const CodeName> names, std::stri
     if (text == name.name) return name.code;
   }
   return ParseNumber<std::int32_t>(text);
+}
+
+std::string TakeChoice(OptionArgument& argument, std::span<const CodeName> names,
+                       std::int32_t& code) {
+  const std::string accepted = NamesOrCode(names);
+  const auto text = argument.Value();
+  if (!text) return std::string(argument.option) + " needs a value: " + accepted;
+  const auto parsed = ParseCode(names, *text);
+  if (!parsed) return NotAccepted(argument.option, *text, accepted);
+  code = *parsed;
+  return {};
+}
+
+std::string ChoiceValues(std::span<const CodeName> names) {
+  std::string values;
+  for (const CodeName& name : names) values += std::string(name.name) + "|";
+  return values + "CODE";
 }
 
 KeyNames KeyNamesOf(CharacterSet set) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/option_argument.h"
 #include "engine/character_set.h"
 #include "engine/generator_settings.h"
 
@@ -42,6 +43,14 @@ std::string NamesOrCode(std::span<const CodeName> names);
 
 // The code `text` gives: a name from `names` or any 32-bit integer.
 std::optional<std::int32_t> ParseCode(std::span<const CodeName> names, std::string_view text);
+
+// Takes the value of a choice option, a name from `names` or any 32-bit
+// integer, into `code`; returns the error, or nothing.
+std::string TakeChoice(OptionArgument& argument, std::span<const CodeName> names,
+                       std::int32_t& code);
+
+// "name|name|CODE", the value of a choice option in a usage text.
+std::string ChoiceValues(std::span<const CodeName> names);
 
 // The named key set and case choice that select `set`; the case choice is
 // kAnyName when both select it.

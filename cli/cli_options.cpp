@@ -41,14 +41,6 @@ constexpr std::string_view kTickOption = "--tick";
 constexpr std::string_view kLinesOption = "--lines";
 constexpr std::string_view kHelpOption = "--help";
 
-std::string CodeAccepted(const CodeOption& option) {
-  return NamesOrCode(option.names);
-}
-
-std::string RangeAccepted(const RangeOption& option) {
-  return WholeNumberFrom(option.min, option.max);
-}
-
 const std::string kLargestTick = std::to_string(std::numeric_limits<std::uint32_t>::max());
 const std::string kTickAccepted = WholeNumberFrom(0, std::numeric_limits<std::uint32_t>::max());
 
@@ -75,24 +67,13 @@ std::string ParseOption(OptionArgument& argument, CliOptions& options) {
 
   for (const CodeOption& codeOption : kCodeOptions) {
     if (option != codeOption.option) continue;
-    const auto text = argument.Value();
-    if (!text) return std::string(option) + " needs a value: " + CodeAccepted(codeOption);
-    const auto code = ParseCode(codeOption.names, *text);
-    if (!code) return NotAccepted(option, *text, CodeAccepted(codeOption));
-    options.settings.*codeOption.field = *code;
-    return {};
+    return TakeChoice(argument, codeOption.names, options.settings.*codeOption.field);
   }
 
   for (const RangeOption& rangeOption : kRangeOptions) {
     if (option != rangeOption.option) continue;
-    const auto text = argument.Value();
-    if (!text) return std::string(option) + " needs a value: " + RangeAccepted(rangeOption);
-    const auto number = ParseNumber<std::int32_t>(*text);
-    if (!number || *number < rangeOption.min || *number > rangeOption.max) {
-      return NotAccepted(option, *text, RangeAccepted(rangeOption));
-    }
-    options.settings.*rangeOption.field = *number;
-    return {};
+    return TakeWholeNumber(argument, rangeOption.min, rangeOption.max,
+                           options.settings.*rangeOption.field);
   }
 
   if (option == kTickOption) {
@@ -131,25 +112,21 @@ std::string UsageText() {
   std::string text =
       "usage: kelvox-cli [options]\n"
       "Prints one batch of passwords, every password followed by six spaces.\n";
-  const auto line = [&text](std::string left, std::string_view right) {
-    left.resize(std::max<std::size_t>(left.size() + 2, 54), ' ');
-    text += "  " + left + std::string(right) + "\n";
-  };
   for (const CodeOption& option : kCodeOptions) {
-    std::string names;
-    for (const CodeName& name : option.names) names += std::string(name.name) + "|";
-    line(std::string(option.option) + " " + names + "CODE",
-         "default " + std::string(DefaultName(option)));
+    AppendUsageLine(text, std::string(option.option) + " " + ChoiceValues(option.names),
+                    "default " + std::string(DefaultName(option)));
   }
   for (const RangeOption& option : kRangeOptions) {
-    line(std::string(option.option) + " " + std::to_string(option.min) + "-" +
-             std::to_string(option.max),
-         "default " + std::to_string(GeneratorSettings{}.*option.field));
+    AppendUsageLine(text,
+                    std::string(option.option) + " " + std::to_string(option.min) + "-" +
+                        std::to_string(option.max),
+                    "default " + std::to_string(GeneratorSettings{}.*option.field));
   }
-  line(std::string(kTickOption) + " 0-" + kLargestTick,
-       "default: the system's millisecond tick count");
-  line(std::string(kLinesOption), "one password per line instead of six spaces after each");
-  line(std::string(kHelpOption), "this text");
+  AppendUsageLine(text, std::string(kTickOption) + " 0-" + kLargestTick,
+                  "default: the system's millisecond tick count");
+  AppendUsageLine(text, std::string(kLinesOption),
+                  "one password per line instead of six spaces after each");
+  AppendUsageLine(text, std::string(kHelpOption), "this text");
   return text + "CODE is any 32-bit integer, passed to the engine as it is.\n";
 }
 

@@ -2,7 +2,9 @@
 // whole numbers as values.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,28 @@ std::optional<Number> ParseNumber(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return value;
+}
+
+// Takes the value of an option that is a whole number from `min` to `max`
+// into `value`; returns the error, or nothing.
+inline std::string TakeWholeNumber(OptionArgument& argument, std::int32_t min, std::int32_t max,
+                                   std::int32_t& value) {
+  const std::string accepted = WholeNumberFrom(min, max);
+  const auto text = argument.Value();
+  if (!text) return std::string(argument.option) + " needs a value: " + accepted;
+  const auto number = ParseNumber<std::int32_t>(*text);
+  if (!number || *number < min || *number > max) {
+    return NotAccepted(argument.option, *text, accepted);
+  }
+  value = *number;
+  return {};
+}
+
+// One line of a usage text: the option with its value, then what it does, in
+// a column of its own.
+inline void AppendUsageLine(std::string& text, std::string option, std::string_view meaning) {
+  option.resize(std::max<std::size_t>(option.size() + 2, 54), ' ');
+  text += "  " + option + std::string(meaning) + "\n";
 }
 
 }  // namespace kelvox::cli
