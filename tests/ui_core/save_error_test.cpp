@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ui/core/window_session.h"
+
 namespace kelvox::ui {
 namespace {
+
+// The name kept for the run holds 255 bytes and its terminator; a longer
+// name is refused with a message rather than cut.
+TEST(SaveFileName, FitsUpTo255Bytes) {
+  EXPECT_TRUE(FitsSaveFileName(std::string(255, 'a')));
+  EXPECT_FALSE(FitsSaveFileName(std::string(256, 'a')));
+}
 
 // The message names the file and the reason, and says truthfully what became
 // of the earlier file.

@@ -84,7 +84,8 @@ std::optional<QString> AskSaveFileName(QWidget* parent, const QString& lastName)
 }
 
 bool FitsSaveBuffer(const QString& fileName) {
-  return QFile::encodeName(fileName).size() < ui::kSaveFileNameSize;
+  const QByteArray encoded = QFile::encodeName(fileName);
+  return ui::FitsSaveFileName({encoded.constData(), static_cast<std::size_t>(encoded.size())});
 }
 
 }  // namespace kelvox::qt

@@ -39,10 +39,6 @@ std::string FilterList() {
   return list;  // c_str() adds the closing zero
 }
 
-bool FitsSaveFileName(const std::string& name) {
-  return name.size() < static_cast<std::size_t>(ui::kSaveFileNameSize);
-}
-
 // The text a file dialog answers to `message` (CDM_GETSPEC, CDM_GETFOLDERPATH).
 std::string DialogText(HWND fileDialog, UINT message) {
   std::string text(kNameBufferSize, '\0');
@@ -71,7 +67,7 @@ std::string TypedFullName(HWND fileDialog) {
 LRESULT CALLBACK FileDialogProc(HWND fileDialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
     const std::string name = TypedFullName(fileDialog);
-    if (!FitsSaveFileName(name)) {
+    if (!ui::FitsSaveFileName(name)) {
       ShowSaveError(fileDialog, ui::SaveErrorMessage(name, ui::kNameTooLongReason));
       return 0;
     }
@@ -104,7 +100,7 @@ bool AskSaveFileName(HWND owner, char (&fileName)[ui::kSaveFileNameSize]) {
   record.lpfnHook = SaveDialogHook;
   if (!GetSaveFileNameA(&record)) return false;
   name.resize(std::char_traits<char>::length(name.c_str()));
-  if (!FitsSaveFileName(name)) {
+  if (!ui::FitsSaveFileName(name)) {
     ShowSaveError(owner, ui::SaveErrorMessage(name, ui::kNameTooLongReason));
     return false;
   }
