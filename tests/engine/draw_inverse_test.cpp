@@ -63,13 +63,13 @@ TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
     for (const std::int32_t needed : {1, 4, 20}) {
       if (needed > remaining) continue;
       for (int b = 0; b < binades.count; ++b) {
-        const std::uint32_t end = thresholds.takeEnd[remaining][needed][b];
+        const std::uint32_t end = thresholds.takeEnd[needed][b][TestLimit - remaining];
         draws.push_back(end);
         draws.push_back(end - 1);
       }
       for (const std::uint32_t r : draws) {
         if (r >= (1u << 31)) continue;
-        ASSERT_EQ(thresholds.Takes(binades, r, remaining, needed),
+        ASSERT_EQ(thresholds.Takes(binades, r, TestLimit - remaining, needed),
                   SelectionTest(UnitDraw(r), remaining, needed))
             << "r " << r << " remaining " << remaining << " needed " << needed;
       }
