@@ -3,7 +3,8 @@
 # choice set the audit of a fixed 8-character password for every place and
 # for place 1, and an early-exit scan of the same set measured on 2^24 ticks
 # and scaled to all 2^32 (ratio: scan time over the place-1 audit), then the
-# peak memory of a whole audit of every choice set through kelvox-cli.
+# time and peak memory of two whole audits of every choice set through
+# kelvox-cli.
 # Arguments go to the benchmark: threads (default 2), one choice set's index.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +14,12 @@ cmake --build build/bench --target kelvox-audit-bench kelvox-cli >/dev/null
 taskset -c 0,1 build/bench/bench/kelvox-audit-bench "$@"
 echo
 echo "kelvox-cli audit, every choice set and place, on two cores:"
-/usr/bin/time -f "%e s, peak memory %M kB" taskset -c 0,1 build/bench/cli/kelvox-cli audit \
-  --threads 2 --limit 0 "$(build/bench/cli/kelvox-cli --mode simple --length 8 --tick 123456789)"
+cli=build/bench/cli/kelvox-cli
+# A Simple-mode password of letters and digits, and one of digits only from
+# Advanced mode, which the most lists can make: about the fastest and the
+# slowest whole audits of 8 characters.
+for password in "$($cli --mode simple --length 8 --tick 123456789 --lines)" \
+  "$($cli --mode advanced --keys numbers --length 8 --tick 123456789 --lines)"; do
+  /usr/bin/time -f "%e s, peak memory %M kB" taskset -c 0,1 $cli audit --threads 2 --limit 0 \
+    "$password"
+done
