@@ -20,7 +20,8 @@ endif()
 
 # kelvox_add_gtest(name sources... LIBS libs...): one test program, its cases
 # registered with ctest. Under Wine the cases are listed after the build
-# through the same runner that runs them.
+# through the same runner that runs them. The slowest case takes well under
+# a minute even in the sanitizer build; one that hangs fails after five.
 function(kelvox_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
@@ -28,5 +29,5 @@ function(kelvox_add_gtest name)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${KELVOX_GTEST_EMULATOR})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${KELVOX_GTEST_MAIN})
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -72,6 +73,32 @@ TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
         ASSERT_EQ(thresholds.Takes(binades, r, TestLimit - remaining, needed),
                   SelectionTest(UnitDraw(r), remaining, needed))
             << "r " << r << " remaining " << remaining << " needed " << needed;
+      }
+    }
+  }
+}
+
+// The window count must agree with the tests one by one, also for a draw
+// equal to an end (which refuses) and for windows that reach before test 0.
+TEST(DrawInverse, WindowCountsTheTestsThatTakeUpToTheHighest) {
+  const DrawBinades& binades = Binades();
+  const TakeThresholds& thresholds = Thresholds();
+  for (const std::int32_t needed : {1, 8, 20}) {
+    for (const int b : {0, binades.count / 2, binades.count - 1}) {
+      const TakeThresholds::ByTest& ends = thresholds.takeEnd[needed][b];
+      for (const int highest : {-1, 0, 5, 15, 40, TestLimit - 1}) {
+        for (int test = std::max(0, highest - TakeThresholds::kWindow + 1); test <= highest;
+             ++test) {
+          for (const std::uint32_t r : {ends[test] - 1, ends[test], ends[test] + 1}) {
+            if (r < binades.start[b] || r >= binades.start[b + 1]) continue;
+            int takers = 0;
+            for (int t = std::max(0, highest - TakeThresholds::kWindow + 1); t <= highest; ++t) {
+              takers += thresholds.Takes(binades, r, t, needed);
+            }
+            ASSERT_EQ(ends.TakersUpTo(highest, r), takers)
+                << "needed " << needed << " binade " << b << " highest " << highest << " r " << r;
+          }
+        }
       }
     }
   }
