@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -102,6 +103,42 @@ TEST(DrawInverse, WindowCountsTheTestsThatTakeUpToTheHighest) {
       }
     }
   }
+}
+
+// A key decides a test on its own only where it must: below `surely` every
+// such draw takes, from `maybe` on every one refuses. The draws next to each
+// threshold of r are those where the key's rounding matters.
+TEST(DrawInverse, KeysDecideOnlyTheTestsTheyMust) {
+  const DrawBinades& binades = Binades();
+  const TakeThresholds& thresholds = Thresholds();
+  std::vector<std::uint32_t> draws = DrawsToCheck(CharacterRuns(CharacterSet::Numbers));
+  for (const std::int32_t remaining : {1, 2, 8, 40, 76, 77}) {
+    for (const std::int32_t needed : {1, 4, 20}) {
+      if (needed > remaining) continue;
+      const int test = TestLimit - remaining;
+      for (int b = 0; b < binades.count; ++b) {
+        const std::uint32_t end = thresholds.takeEnd[needed][b][test];
+        for (const std::uint32_t r : {end - 2, end - 1, end, end + 1}) draws.push_back(r);
+      }
+      for (const std::uint32_t r : draws) {
+        if (r >= (1u << 31)) continue;
+        const std::int32_t key = DrawKey(r);
+        const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
+        if (key < kTakeKeys.surely[needed][test]) {
+          ASSERT_TRUE(takes) << "r " << r;
+        }
+        if (key >= kTakeKeys.maybe[needed][test]) {
+          ASSERT_FALSE(takes) << "r " << r;
+        }
+        if (r == 0) continue;
+        const auto exact = static_cast<std::int64_t>(UnitDrawFraction(r).value >> 21);
+        ASSERT_LE(std::abs(key - exact), 1) << "r " << r;
+      }
+    }
+  }
+  // Past the last test every key takes, so that a search over keys stops.
+  EXPECT_LT(DrawKey((1u << 31) - 1), kTakeKeys.surely[1][TestLimit]);
+  EXPECT_LT(DrawKey((1u << 31) - 1), kTakeKeys.surely[20][TestLimit - 20]);
 }
 
 }  // namespace
