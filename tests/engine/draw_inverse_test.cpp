@@ -57,7 +57,11 @@ TEST(DrawInverse, CharacterRunsGiveTheCharacterOfEveryDraw) {
   }
 }
 
-TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
+// Calls check(remaining, needed, draws) for each case worth checking, with
+// the draws of DrawsToCheck and the neighbours of the thresholds of r of
+// that case and the ones before, in every binade.
+template <class Check>
+void ForEachTestCase(Check check) {
   const DrawBinades& binades = Binades();
   const TakeThresholds& thresholds = Thresholds();
   std::vector<std::uint32_t> draws = DrawsToCheck(CharacterRuns(CharacterSet::Numbers));
@@ -66,17 +70,27 @@ TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
       if (needed > remaining) continue;
       for (int b = 0; b < binades.count; ++b) {
         const std::uint32_t end = thresholds.takeEnd[needed][b][TestLimit - remaining];
-        draws.push_back(end);
-        draws.push_back(end - 1);
+        for (const std::uint32_t r : {end - 2, end - 1, end, end + 1}) {
+          if (r < (1u << 31)) draws.push_back(r);
+        }
       }
-      for (const std::uint32_t r : draws) {
-        if (r >= (1u << 31)) continue;
-        ASSERT_EQ(thresholds.Takes(binades, r, TestLimit - remaining, needed),
-                  SelectionTest(UnitDraw(r), remaining, needed))
-            << "r " << r << " remaining " << remaining << " needed " << needed;
-      }
+      check(remaining, needed, draws);
     }
   }
+}
+
+TEST(DrawInverse, ThresholdsTakeExactlyWhenTheSelectionTestTakes) {
+  const DrawBinades& binades = Binades();
+  const TakeThresholds& thresholds = Thresholds();
+  ForEachTestCase(
+      [&](std::int32_t remaining, std::int32_t needed, const std::vector<std::uint32_t>& draws) {
+        for (const std::uint32_t r : draws) {
+          if (r >= (1u << 31)) continue;
+          ASSERT_EQ(thresholds.Takes(binades, r, TestLimit - remaining, needed),
+                    SelectionTest(UnitDraw(r), remaining, needed))
+              << "r " << r << " remaining " << remaining << " needed " << needed;
+        }
+      });
 }
 
 // The window count must agree with the tests one by one, also for a draw
@@ -109,36 +123,32 @@ TEST(DrawInverse, WindowCountsTheTestsThatTakeUpToTheHighest) {
 // such draw takes, from `maybe` on every one refuses. The draws next to each
 // threshold of r are those where the key's rounding matters.
 TEST(DrawInverse, KeysDecideOnlyTheTestsTheyMust) {
-  const DrawBinades& binades = Binades();
-  const TakeThresholds& thresholds = Thresholds();
-  std::vector<std::uint32_t> draws = DrawsToCheck(CharacterRuns(CharacterSet::Numbers));
-  for (const std::int32_t remaining : {1, 2, 8, 40, 76, 77}) {
-    for (const std::int32_t needed : {1, 4, 20}) {
-      if (needed > remaining) continue;
-      const int test = TestLimit - remaining;
-      for (int b = 0; b < binades.count; ++b) {
-        const std::uint32_t end = thresholds.takeEnd[needed][b][test];
-        for (const std::uint32_t r : {end - 2, end - 1, end, end + 1}) draws.push_back(r);
-      }
-      for (const std::uint32_t r : draws) {
-        if (r >= (1u << 31)) continue;
-        const std::int32_t key = DrawKey(r);
-        const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
-        if (key < kTakeKeys.surely[needed][test]) {
-          ASSERT_TRUE(takes) << "r " << r;
+  ForEachTestCase(
+      [](std::int32_t remaining, std::int32_t needed, const std::vector<std::uint32_t>& draws) {
+        const int test = TestLimit - remaining;
+        for (const std::uint32_t r : draws) {
+          if (r >= (1u << 31)) continue;
+          const std::int32_t key = DrawKey(r);
+          const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
+          if (key < kTakeKeys.surely[needed][test]) {
+            ASSERT_TRUE(takes) << "r " << r;
+          }
+          if (key >= kTakeKeys.maybe[needed][test]) {
+            ASSERT_FALSE(takes) << "r " << r;
+          }
+          if (r == 0) continue;
+          const auto exact = static_cast<std::int64_t>(UnitDrawFraction(r).value >> 21);
+          ASSERT_LE(std::abs(key - exact), 1) << "r " << r;
         }
-        if (key >= kTakeKeys.maybe[needed][test]) {
-          ASSERT_FALSE(takes) << "r " << r;
-        }
-        if (r == 0) continue;
-        const auto exact = static_cast<std::int64_t>(UnitDrawFraction(r).value >> 21);
-        ASSERT_LE(std::abs(key - exact), 1) << "r " << r;
-      }
-    }
-  }
-  // Past the last test every key takes, so that a search over keys stops.
+      });
+  // Past the last test every key takes, so that a search over keys stops:
+  // also the highest keys, at the tops of the binades.
   EXPECT_LT(DrawKey((1u << 31) - 1), kTakeKeys.surely[1][TestLimit]);
   EXPECT_LT(DrawKey((1u << 31) - 1), kTakeKeys.surely[20][TestLimit - 20]);
+  const DrawBinades& binades = Binades();
+  for (int b = 1; b < binades.count; ++b) {
+    EXPECT_LT(DrawKey(binades.start[b + 1] - 1), kTakeKeys.surely[20][TestLimit - 20]) << b;
+  }
 }
 
 }  // namespace
