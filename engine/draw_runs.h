@@ -1,0 +1,102 @@
+// Many draws at once: runs of draws side by side, each run waiting only on
+// its own steps, with the states and keys stored in draw order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/draw_inverse.h"
+
+namespace kelvox {
+
+constexpr std::size_t kDrawRuns = 8;
+
+#if defined(__x86_64__)
+// Rows k of a square of eight lanes become its columns.
+__attribute__((target("avx2"))) inline void TransposeEight(__m256i (&rows)[8]) {
+  __m256i pairs[8];
+  for (int k = 0; k < 8; k += 2) {
+    pairs[k] = _mm256_unpacklo_epi32(rows[k], rows[k + 1]);
+    pairs[k + 1] = _mm256_unpackhi_epi32(rows[k], rows[k + 1]);
+  }
+  __m256i quads[8];
+  for (int k = 0; k < 8; k += 4) {
+    quads[k] = _mm256_unpacklo_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 1] = _mm256_unpackhi_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 2] = _mm256_unpacklo_epi64(pairs[k + 1], pairs[k + 3]);
+    quads[k + 3] = _mm256_unpackhi_epi64(pairs[k + 1], pairs[k + 3]);
+  }
+  for (int k = 0; k < 4; ++k) {
+    rows[k] = _mm256_permute2x128_si256(quads[k], quads[k + 4], 0x20);
+    rows[k + 4] = _mm256_permute2x128_si256(quads[k], quads[k + 4], 0x31);
+  }
+}
+
+// DrawKey of eight states' draws: the same product, rounded alike.
+__attribute__((target("avx2"))) inline __m256i DrawKeysOfEight(__m256i states) {
+  const __m256i r = _mm256_srli_epi32(states, 1);
+  const __m256d scale = _mm256_set1_pd(1e-10);
+  const __m256i low = _mm256_srli_epi64(
+      _mm256_castpd_si256(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(r)), scale)), 21);
+  const __m256i high = _mm256_srli_epi64(
+      _mm256_castpd_si256(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(r, 1)), scale)),
+      21);
+  // The low halves of the eight products' bits, in order.
+  const __m256i mixed = _mm256_blend_epi32(low, _mm256_slli_epi64(high, 32), 0xAA);
+  const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  return _mm256_and_si256(_mm256_permutevar8x32_epi32(mixed, order), _mm256_set1_epi32(0x7FFFFFFF));
+}
+
+template <class Method>
+__attribute__((target("avx2"))) void DrawRunsEightAtOnce(
+    const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
+    std::uint32_t* states, std::int32_t* keys) {
+  using Lanes = std::uint32_t __attribute__((vector_size(32)));
+  Lanes lanes;
+  std::memcpy(&lanes, before.data(), sizeof lanes);
+  for (std::size_t i = 0; i < perRun; i += 8) {
+    __m256i rows[8];  // row k: step i + k of every run
+    for (__m256i& row : rows) {
+      method.StepLanes(lanes);
+      std::memcpy(&row, &lanes, sizeof row);
+    }
+    TransposeEight(rows);
+    for (std::size_t run = 0; run < kDrawRuns; ++run) {
+      const std::size_t at = run * perRun + i;
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[run]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(rows[run]));
+    }
+  }
+}
+#endif
+
+// The states and keys of kDrawRuns x perRun draws: run k makes the draws
+// from k x perRun on, after the state before[k], its draw k x perRun - 1.
+// perRun is a multiple of 8.
+template <class Method>
+void DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
+              std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
+#if defined(__x86_64__)
+  static const bool eightAtOnce = __builtin_cpu_supports("avx2");
+  if (eightAtOnce) {
+    DrawRunsEightAtOnce(method, before, perRun, states, keys);
+    return;
+  }
+#endif
+  std::array<std::uint32_t, kDrawRuns> state = before;
+  for (std::size_t i = 0; i < perRun; ++i) {
+    for (std::size_t run = 0; run < kDrawRuns; ++run) {
+      state[run] = method.Next(state[run]);
+      states[run * perRun + i] = state[run];
+      keys[run * perRun + i] = DrawKey(state[run] >> 1);
+    }
+  }
+}
+
+}  // namespace kelvox
