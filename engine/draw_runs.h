@@ -53,24 +53,46 @@ __attribute__((target("avx2"))) inline __m256i DrawKeysOfEight(__m256i states) {
   return _mm256_and_si256(_mm256_permutevar8x32_epi32(mixed, order), _mm256_set1_epi32(0x7FFFFFFF));
 }
 
+// A method whose eight steps are one step of their own makes each run as
+// eight lanes of consecutive draws; any other steps the eight runs side by
+// side, one lane each, and turns each square of eight states around.
 template <class Method>
 __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(32)));
-  Lanes lanes;
-  std::memcpy(&lanes, before.data(), sizeof lanes);
-  for (std::size_t i = 0; i < perRun; i += 8) {
-    __m256i rows[8];  // row k: step i + k of every run
-    for (__m256i& row : rows) {
-      method.StepLanes(lanes);
-      std::memcpy(&row, &lanes, sizeof row);
-    }
-    TransposeEight(rows);
+  if constexpr (requires(Lanes lanes) { method.StepLanesByEight(lanes); }) {
+    // Each run as eight lanes of consecutive draws, eight steps at a time.
+    Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
-      const std::size_t at = run * perRun + i;
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[run]);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(rows[run]));
+      std::uint32_t state = before[run];
+      for (int lane = 0; lane < 8; ++lane) runs[run][lane] = state = method.Next(state);
+    }
+    for (std::size_t i = 0; i < perRun; i += 8) {
+      for (std::size_t run = 0; run < kDrawRuns; ++run) {
+        __m256i row;
+        std::memcpy(&row, &runs[run], sizeof row);
+        const std::size_t at = run * perRun + i;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), row);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(row));
+        method.StepLanesByEight(runs[run]);
+      }
+    }
+  } else {
+    Lanes lanes;
+    std::memcpy(&lanes, before.data(), sizeof lanes);
+    for (std::size_t i = 0; i < perRun; i += 8) {
+      __m256i rows[8];  // row k: step i + k of every run
+      for (__m256i& row : rows) {
+        method.StepLanes(lanes);
+        std::memcpy(&row, &lanes, sizeof row);
+      }
+      TransposeEight(rows);
+      for (std::size_t run = 0; run < kDrawRuns; ++run) {
+        const std::size_t at = run * perRun + i;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[run]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(rows[run]));
+      }
     }
   }
 }
