@@ -15,17 +15,8 @@ struct RandomSource {
   std::uint32_t rawDraw = 0;  // randomState >> 1 after the latest NextDraw
 };
 
-// Each step in place, for a 32-bit state or for a vector of them, where the
-// audit makes many draws at once (by reference, as a vector passed by value
-// would be passed as the compiler's baseline knows it).
-template <class State>
-constexpr void AdvanceLinearCongruential(State& s) {
-  s = s * 25173u + 13849u;
-}
-
 constexpr std::uint32_t LinearCongruentialStep(std::uint32_t s) {
-  AdvanceLinearCongruential(s);
-  return s;
+  return s * 25173u + 13849u;
 }
 
 // One shift of the register: the parity of the taps 0, 2, 3 and 5 enters at bit 31.
@@ -39,7 +30,9 @@ constexpr std::uint32_t BitShiftOnce(std::uint32_t s) {
 // j + 1. The feedback of shifts 0 to 26 reads original bits only, the taps
 // folded into `fed`; the taps of shifts 27 to 32 also reach bits fed at shifts
 // 0 to 5, which the shifted copies of `fed` add (tap 5 of shift 27 is the bit
-// fed at shift 0, and so on).
+// fed at shift 0, and so on). In place, for a 32-bit state or for a vector
+// of them, where the audit makes many draws at once (by reference, as a
+// vector passed by value would be passed as the compiler's baseline knows it).
 template <class State>
 constexpr void AdvanceBitShift(State& s) {
   const State fed = s ^ (s >> 2) ^ (s >> 3) ^ (s >> 5);
