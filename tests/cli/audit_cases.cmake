@@ -40,6 +40,9 @@ kelvox_cli_case(audit_unreadable_file
 kelvox_cli_case(audit_position_out_of_range
   ARGS audit --position 41 abcd
   EXIT 2 STDERR "kelvox-cli audit: --position: '41' is not accepted; use a whole number from 1 to 40\n")
+kelvox_cli_case(audit_threads_out_of_range
+  ARGS audit --threads 65 abcd
+  EXIT 2 STDERR "kelvox-cli audit: --threads: '65' is not accepted; use a whole number from 1 to 64\n")
 kelvox_cli_case(audit_without_password
   ARGS audit --mode simple
   EXIT 2 STDERR "kelvox-cli audit: audit needs a password to search for (see --help)\n")
