@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/draw_inverse.h"
+#include "engine/processor_features.h"
 
 namespace kelvox {
 
@@ -105,8 +106,7 @@ template <class Method>
 void DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
               std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
 #if defined(__x86_64__)
-  static const bool eightAtOnce = __builtin_cpu_supports("avx2");
-  if (eightAtOnce) {
+  if (ProcessorHasAvx2()) {
     DrawRunsEightAtOnce(method, before, perRun, states, keys);
     return;
   }
