@@ -1,0 +1,155 @@
+#include "engine/first_take_notes.h"
+
+#include <algorithm>
+#include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/processor_features.h"
+
+namespace kelvox {
+
+// The next multiple of the period, counted from the class's first.
+std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
+  return (std::max(test, fit.first) - fit.first + fit.period - 1) / fit.period * fit.period +
+         fit.first;
+}
+
+namespace {
+
+constexpr std::int32_t kNoFit = 1 << 20;
+
+// Classes the eight-lane notes hold: one per list, and more than there are.
+constexpr std::size_t kMaxEightAtOnce = 16;
+
+}  // namespace
+
+FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits) : fits_(std::move(fits)) {
+  for (std::int32_t test = 0; test <= TestLimit; ++test) {
+    nextFit_[test] = kNoFit;
+    for (const FitClass& fit : fits_)
+      nextFit_[test] = std::min(nextFit_[test], NextInClass(fit, test));
+  }
+}
+
+std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
+                                 std::int32_t& lastTaken, FirstTake* notes) const {
+#if defined(__x86_64__)
+  if (ProcessorHasAvx2() && fits_.size() <= kMaxEightAtOnce) {
+    return EightAtOnce(firstTests, from, to, lastTaken, notes);
+  }
+#endif
+  return OneByOne(firstTests, from, to, lastTaken, notes);
+}
+
+std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_t from,
+                                     std::int32_t to, std::int32_t& lastTaken,
+                                     FirstTake* notes) const {
+  std::int32_t last = lastTaken;
+  std::size_t noted = 0;
+  for (std::int32_t slot = from; slot < to; ++slot) {
+    const std::int32_t first = firstTests[slot];
+    notes[noted] = {slot, last};
+    // The youngest walk it takes at a fitting test is after the last taken.
+    noted += slot - 1 - nextFit_[first] > last;
+    last = std::max(last, slot - 1 - first);
+  }
+  lastTaken = last;
+  return noted;
+}
+
+#if defined(__x86_64__)
+namespace {
+
+// By a mask of eight lanes: the lanes set, first to last, a byte each.
+constexpr std::array<std::uint64_t, 256> kLanesOfMask = [] {
+  std::array<std::uint64_t, 256> lanes{};
+  for (unsigned mask = 0; mask < 256; ++mask) {
+    unsigned at = 0;
+    for (unsigned lane = 0; lane < 8; ++lane) {
+      if ((mask >> lane & 1) != 0) lanes[mask] |= std::uint64_t{lane} << (8 * at++);
+    }
+  }
+  return lanes;
+}();
+
+}  // namespace
+
+// Eight draws at a time. The running maximum within the eight comes from
+// three maxima with the lanes shifted up by one, two and four, the lowest
+// lanes filled from the first, which leaves a maximum as it is. The next
+// fitting test of each class is found by the product as in NextInClass, as
+// a gather of it from the table is slower. The notes are packed by the
+// table of their lanes.
+__attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
+    const std::int32_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
+    FirstTake* notes) const {
+  const __m256i byOne = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
+  const __m256i byTwo = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
+  const __m256i byFour = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3);
+  const __m256i lastLane = _mm256_set1_epi32(7);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i eight = _mm256_set1_epi32(8);
+  struct ClassLanes {
+    __m256i first, period, reciprocal, addend;
+  };
+  std::array<ClassLanes, kMaxEightAtOnce> classes;
+  const std::size_t classCount = fits_.size();
+  for (std::size_t k = 0; k < classCount; ++k) {
+    const FitClass& fit = fits_[k];
+    classes[k] = {_mm256_set1_epi32(fit.first), _mm256_set1_epi32(fit.period),
+                  _mm256_set1_epi32((65536 + fit.period - 1) / fit.period),
+                  _mm256_set1_epi32(fit.period - 1 - fit.first)};
+  }
+  __m256i beforeSlot =
+      _mm256_add_epi32(_mm256_set1_epi32(from - 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  __m256i last = _mm256_set1_epi32(lastTaken);
+  std::size_t noted = 0;
+  std::int32_t slot = from;
+  for (; slot + 8 <= to; slot += 8) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot));
+    const __m256i youngest = _mm256_sub_epi32(beforeSlot, first);
+    __m256i upTo = _mm256_max_epi32(youngest, _mm256_permutevar8x32_epi32(youngest, byOne));
+    upTo = _mm256_max_epi32(upTo, _mm256_permutevar8x32_epi32(upTo, byTwo));
+    upTo = _mm256_max_epi32(upTo, _mm256_permutevar8x32_epi32(upTo, byFour));
+    // The last walk taken before each draw; before the first, by the eight
+    // before.
+    const __m256i before = _mm256_max_epi32(
+        last, _mm256_blend_epi32(_mm256_permutevar8x32_epi32(upTo, byOne), last, 0x01));
+    __m256i nextFit = _mm256_set1_epi32(kNoFit);
+    for (std::size_t k = 0; k < classCount; ++k) {
+      const ClassLanes& fit = classes[k];
+      const __m256i fromFirst = _mm256_max_epi32(first, fit.first);
+      // The quotient is the high half of the product with 2^16 / period
+      // rounded up: exact for dividends up to 2^16 / period, and these stay
+      // below 2 x TestLimit.
+      const __m256i quotient =
+          _mm256_mulhi_epu16(_mm256_add_epi32(fromFirst, fit.addend), fit.reciprocal);
+      nextFit = _mm256_min_epi32(
+          nextFit, _mm256_add_epi32(_mm256_mullo_epi16(quotient, fit.period), fit.first));
+    }
+    const __m256i note = _mm256_cmpgt_epi32(_mm256_sub_epi32(beforeSlot, nextFit), before);
+    const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
+    const __m256i lanes =
+        _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kLanesOfMask[mask])));
+    // Slot and last taken side by side, as FirstTake holds them.
+    const __m256i slots = _mm256_permutevar8x32_epi32(_mm256_add_epi32(beforeSlot, one), lanes);
+    const __m256i lasts = _mm256_permutevar8x32_epi32(before, lanes);
+    const __m256i low = _mm256_unpacklo_epi32(slots, lasts);
+    const __m256i high = _mm256_unpackhi_epi32(slots, lasts);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes + noted),
+                        _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes + noted + 4),
+                        _mm256_permute2x128_si256(low, high, 0x31));
+    noted += static_cast<std::size_t>(__builtin_popcount(mask));
+    last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
+    beforeSlot = _mm256_add_epi32(beforeSlot, eight);
+  }
+  lastTaken = _mm256_cvtsi256_si32(last);
+  return noted + OneByOne(firstTests, slot, to, lastTaken, notes + noted);
+}
+#endif
+
+}  // namespace kelvox
