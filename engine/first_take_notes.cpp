@@ -35,7 +35,7 @@ FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits) : fits_(std::move(fit
 }
 
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
-                                 std::int32_t& lastTaken, FirstTake* notes) const {
+                                 std::int32_t& lastTaken, FirstTakes notes) const {
 #if defined(__x86_64__)
   if (ProcessorHasAvx2() && fits_.size() <= kMaxEightAtOnce) {
     return EightAtOnce(firstTests, from, to, lastTaken, notes);
@@ -46,12 +46,13 @@ std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t fr
 
 std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_t from,
                                      std::int32_t to, std::int32_t& lastTaken,
-                                     FirstTake* notes) const {
+                                     FirstTakes notes) const {
   std::int32_t last = lastTaken;
   std::size_t noted = 0;
   for (std::int32_t slot = from; slot < to; ++slot) {
     const std::int32_t first = firstTests[slot];
-    notes[noted] = {slot, last};
+    notes.slots[noted] = slot;
+    notes.lastTaken[noted] = last;
     // The youngest walk it takes at a fitting test is after the last taken.
     noted += slot - 1 - nextFit_[first] > last;
     last = std::max(last, slot - 1 - first);
@@ -85,12 +86,11 @@ constexpr std::array<std::uint64_t, 256> kLanesOfMask = [] {
 // table of their lanes.
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const std::int32_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
-    FirstTake* notes) const {
+    FirstTakes notes) const {
   const __m256i byOne = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
   const __m256i byTwo = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
   const __m256i byFour = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3);
   const __m256i lastLane = _mm256_set1_epi32(7);
-  const __m256i one = _mm256_set1_epi32(1);
   const __m256i eight = _mm256_set1_epi32(8);
   struct ClassLanes {
     __m256i first, period, reciprocal, addend;
@@ -134,21 +134,17 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
     const __m256i lanes =
         _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kLanesOfMask[mask])));
-    // Slot and last taken side by side, as FirstTake holds them.
-    const __m256i slots = _mm256_permutevar8x32_epi32(_mm256_add_epi32(beforeSlot, one), lanes);
-    const __m256i lasts = _mm256_permutevar8x32_epi32(before, lanes);
-    const __m256i low = _mm256_unpacklo_epi32(slots, lasts);
-    const __m256i high = _mm256_unpackhi_epi32(slots, lasts);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes + noted),
-                        _mm256_permute2x128_si256(low, high, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes + noted + 4),
-                        _mm256_permute2x128_si256(low, high, 0x31));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
+                        _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.lastTaken + noted),
+                        _mm256_permutevar8x32_epi32(before, lanes));
     noted += static_cast<std::size_t>(__builtin_popcount(mask));
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
   }
   lastTaken = _mm256_cvtsi256_si32(last);
-  return noted + OneByOne(firstTests, slot, to, lastTaken, notes + noted);
+  return noted +
+         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 #endif
 
