@@ -11,28 +11,33 @@
 
 namespace kelvox {
 
-// The next multiple of the period, counted from the class's first.
+namespace {
+
+constexpr std::int32_t kNoFit = 1 << 20;
+
+// The first test from `test` on in the class: the next multiple of the
+// period, counted from its first.
 std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
   return (std::max(test, fit.first) - fit.first + fit.period - 1) / fit.period * fit.period +
          fit.first;
 }
-
-namespace {
-
-constexpr std::int32_t kNoFit = 1 << 20;
 
 // Classes the eight-lane notes hold: one per list, and more than there are.
 constexpr std::size_t kMaxEightAtOnce = 16;
 
 }  // namespace
 
-FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits) : fits_(std::move(fits)) {
+NextFits NextFitsOf(const std::vector<FitClass>& fits) {
+  NextFits next;
   for (std::int32_t test = 0; test <= TestLimit; ++test) {
-    nextFit_[test] = kNoFit;
-    for (const FitClass& fit : fits_)
-      nextFit_[test] = std::min(nextFit_[test], NextInClass(fit, test));
+    next[test] = kNoFit;
+    for (const FitClass& fit : fits) next[test] = std::min(next[test], NextInClass(fit, test));
   }
+  return next;
 }
+
+FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits)
+    : fits_(std::move(fits)), nextFit_(NextFitsOf(fits_)) {}
 
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
