@@ -7,6 +7,7 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/packed_lanes.h"
 #include "engine/processor_features.h"
 
 namespace kelvox {
@@ -67,22 +68,6 @@ std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_
 }
 
 #if defined(__x86_64__)
-namespace {
-
-// By a mask of eight lanes: the lanes set, first to last, a byte each.
-constexpr std::array<std::uint64_t, 256> kLanesOfMask = [] {
-  std::array<std::uint64_t, 256> lanes{};
-  for (unsigned mask = 0; mask < 256; ++mask) {
-    unsigned at = 0;
-    for (unsigned lane = 0; lane < 8; ++lane) {
-      if ((mask >> lane & 1) != 0) lanes[mask] |= std::uint64_t{lane} << (8 * at++);
-    }
-  }
-  return lanes;
-}();
-
-}  // namespace
-
 // Eight draws at a time. The running maximum within the eight comes from
 // three maxima with the lanes shifted up by one, two and four, the lowest
 // lanes filled from the first, which leaves a maximum as it is. The next
@@ -137,8 +122,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     }
     const __m256i note = _mm256_cmpgt_epi32(_mm256_sub_epi32(beforeSlot, nextFit), before);
     const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
-    const __m256i lanes =
-        _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kLanesOfMask[mask])));
+    const __m256i lanes = LanesOf(mask);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
                         _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.lastTaken + noted),
