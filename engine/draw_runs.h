@@ -54,6 +54,18 @@ __attribute__((target("avx2"))) inline __m256i DrawKeysOfEight(__m256i states) {
   return _mm256_and_si256(_mm256_permutevar8x32_epi32(mixed, order), _mm256_set1_epi32(0x7FFFFFFF));
 }
 
+// CoarseDrawKey of the draws of eight states.
+__attribute__((target("avx2"))) inline __m256i CoarseDrawKeysOfEight(__m256i states) {
+  const __m256 x =
+      _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(states, 1)), _mm256_set1_ps(1e-10f));
+  return _mm256_and_si256(_mm256_castps_si256(x), _mm256_set1_epi32(0x7FFFFF));
+}
+
+// The lanes whose coarse key may be that of a U just below 1.
+__attribute__((target("avx2"))) inline __m256i CoarseKeysNearZero(__m256i keys) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(kCoarseKeyEdge), keys);
+}
+
 // A method whose eight steps are one step of their own makes each run as
 // eight lanes of consecutive draws; any other steps the eight runs side by
 // side, one lane each, and turns each square of eight states around.

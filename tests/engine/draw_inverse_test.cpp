@@ -151,5 +151,40 @@ TEST(DrawInverse, KeysDecideOnlyTheTestsTheyMust) {
   }
 }
 
+// The coarse key: its bounds right on the draws next to every threshold,
+// a sure take only from a key not near 0; and within 3 of U x 2^23, a key
+// near 0 also from a U just below 1, over draws spread evenly over all r.
+TEST(DrawInverse, CoarseKeysDecideOnlyWhatTheyMay) {
+  ForEachTestCase(
+      [](std::int32_t remaining, std::int32_t needed, const std::vector<std::uint32_t>& draws) {
+        const int test = TestLimit - remaining;
+        for (const std::uint32_t r : draws) {
+          const std::int32_t key = CoarseDrawKey(r);
+          const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
+          if (key >= kCoarseKeyEdge && key < kCoarseTakeKeys.surely[needed][test]) {
+            ASSERT_TRUE(takes) << "r " << r;
+          }
+          if (key >= kCoarseTakeKeys.maybe[needed][test]) {
+            ASSERT_FALSE(takes) << "r " << r;
+          }
+        }
+      });
+  const auto expectNearU = [](std::uint32_t r) {
+    const std::int32_t key = CoarseDrawKey(r);
+    const auto exact = static_cast<std::int32_t>(UnitDrawFraction(r).value >> 29);
+    const bool justBelowOne = exact > (1 << 23) - kCoarseKeyEdge;
+    if (!(key < kCoarseKeyEdge && justBelowOne)) {
+      ASSERT_LE(std::abs(key - exact), 3) << "r " << r;
+    }
+  };
+  for (std::uint32_t r = 1; r < (1u << 31); r += 4099) expectNearU(r);
+  const DrawBinades& binades = Binades();
+  for (int b = 1; b <= binades.count; ++b) {
+    for (std::uint32_t r = binades.start[b] - 200; r < binades.start[b] + 200; ++r) expectNearU(r);
+  }
+  EXPECT_LT(CoarseDrawKey(0), kCoarseKeyEdge);
+  EXPECT_LT(CoarseDrawKey(1249999999), kCoarseKeyEdge);  // U just below 1, rounded up to 0
+}
+
 }  // namespace
 }  // namespace kelvox
