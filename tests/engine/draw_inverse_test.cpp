@@ -155,20 +155,42 @@ TEST(DrawInverse, KeysDecideOnlyTheTestsTheyMust) {
 // a sure take only from a key not near 0; and within 3 of U x 2^23, a key
 // near 0 also from a U just below 1, over draws spread evenly over all r.
 TEST(DrawInverse, CoarseKeysDecideOnlyWhatTheyMay) {
+  const DrawBinades& binades = Binades();
+  const TakeThresholds& thresholds = Thresholds();
+  const auto expectBoundsHold = [](std::int32_t remaining, std::int32_t needed, std::uint32_t r) {
+    const int test = TestLimit - remaining;
+    const std::int32_t key = CoarseDrawKey(r);
+    const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
+    if (key >= kCoarseKeyEdge && key < kCoarseTakeKeys.surely[needed][test]) {
+      ASSERT_TRUE(takes) << "r " << r << " remaining " << remaining << " needed " << needed;
+    }
+    if (key >= kCoarseTakeKeys.maybe[needed][test]) {
+      ASSERT_FALSE(takes) << "r " << r << " remaining " << remaining << " needed " << needed;
+    }
+  };
+  // A coarse key spans many draws in the top binades: there, the draws of
+  // the few keys on either side of each threshold.
+  const auto expectAroundThresholds = [&](std::int32_t remaining, std::int32_t needed,
+                                          int lowestBinade) {
+    for (int b = lowestBinade; b < binades.count; ++b) {
+      const std::uint32_t end = thresholds.takeEnd[needed][b][TestLimit - remaining];
+      const std::uint32_t from = std::max(binades.start[b], end - std::min(end, 1024u));
+      const std::uint32_t to = std::min(binades.start[b + 1], end + 1024);
+      for (std::uint32_t r = from; r < to; ++r) expectBoundsHold(remaining, needed, r);
+    }
+  };
   ForEachTestCase(
-      [](std::int32_t remaining, std::int32_t needed, const std::vector<std::uint32_t>& draws) {
-        const int test = TestLimit - remaining;
-        for (const std::uint32_t r : draws) {
-          const std::int32_t key = CoarseDrawKey(r);
-          const bool takes = SelectionTest(UnitDraw(r), remaining, needed);
-          if (key >= kCoarseKeyEdge && key < kCoarseTakeKeys.surely[needed][test]) {
-            ASSERT_TRUE(takes) << "r " << r;
-          }
-          if (key >= kCoarseTakeKeys.maybe[needed][test]) {
-            ASSERT_FALSE(takes) << "r " << r;
-          }
-        }
+      [&](std::int32_t remaining, std::int32_t needed, const std::vector<std::uint32_t>& draws) {
+        for (const std::uint32_t r : draws) expectBoundsHold(remaining, needed, r);
+        expectAroundThresholds(remaining, needed, 1);
       });
+  // Every threshold in the top binades, where a key spans the most draws and
+  // is off the most: a key one below U's next to its threshold is rare.
+  for (std::int32_t needed = 1; needed <= kMaxLength; ++needed) {
+    for (std::int32_t remaining = needed + 1; remaining <= TestLimit; ++remaining) {
+      expectAroundThresholds(remaining, needed, binades.count - 3);
+    }
+  }
   const auto expectNearU = [](std::uint32_t r) {
     const std::int32_t key = CoarseDrawKey(r);
     const auto exact = static_cast<std::int32_t>(UnitDrawFraction(r).value >> 29);
@@ -178,7 +200,6 @@ TEST(DrawInverse, CoarseKeysDecideOnlyWhatTheyMay) {
     }
   };
   for (std::uint32_t r = 1; r < (1u << 31); r += 4099) expectNearU(r);
-  const DrawBinades& binades = Binades();
   for (int b = 1; b <= binades.count; ++b) {
     for (std::uint32_t r = binades.start[b] - 200; r < binades.start[b] + 200; ++r) expectNearU(r);
   }
