@@ -125,9 +125,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const __m256i lanes = LanesOf(mask);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
                         _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.lastTaken + noted),
-                        _mm256_permutevar8x32_epi32(before, lanes));
-    noted += static_cast<std::size_t>(__builtin_popcount(mask));
+    noted += StorePacked(notes.lastTaken + noted, before, mask);
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
   }
