@@ -16,7 +16,9 @@
 
 namespace kelvox {
 
-constexpr std::size_t kDrawRuns = 8;
+// Four squares of eight runs: the steps within a square wait on each
+// other, so that several side by side keep the processor busy.
+constexpr std::size_t kDrawRuns = 32;
 
 #if defined(__x86_64__)
 // Rows k of a square of eight lanes become its columns.
@@ -67,7 +69,7 @@ __attribute__((target("avx2"))) inline __m256i CoarseKeysNearZero(__m256i keys) 
 }
 
 // A method whose eight steps are one step of their own makes each run as
-// eight lanes of consecutive draws; any other steps the eight runs side by
+// eight lanes of consecutive draws; any other steps each eight runs side by
 // side, one lane each, and turns each square of eight states around.
 template <class Method>
 __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
@@ -92,19 +94,27 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
       }
     }
   } else {
-    Lanes lanes;
-    std::memcpy(&lanes, before.data(), sizeof lanes);
+    constexpr std::size_t kSquares = kDrawRuns / 8;
+    Lanes lanes[kSquares];
+    for (std::size_t square = 0; square < kSquares; ++square) {
+      std::memcpy(&lanes[square], before.data() + 8 * square, sizeof lanes[square]);
+    }
     for (std::size_t i = 0; i < perRun; i += 8) {
-      __m256i rows[8];  // row k: step i + k of every run
-      for (__m256i& row : rows) {
-        method.StepLanes(lanes);
-        std::memcpy(&row, &lanes, sizeof row);
+      __m256i rows[kSquares][8];  // row k of a square: step i + k of each of its runs
+      for (int k = 0; k < 8; ++k) {
+        for (std::size_t square = 0; square < kSquares; ++square) {
+          method.StepLanes(lanes[square]);
+          std::memcpy(&rows[square][k], &lanes[square], sizeof rows[square][k]);
+        }
       }
-      TransposeEight(rows);
-      for (std::size_t run = 0; run < kDrawRuns; ++run) {
-        const std::size_t at = run * perRun + i;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[run]);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(rows[run]));
+      for (std::size_t square = 0; square < kSquares; ++square) {
+        TransposeEight(rows[square]);
+        for (std::size_t k = 0; k < 8; ++k) {
+          const std::size_t at = (8 * square + k) * perRun + i;
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[square][k]);
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at),
+                              DrawKeysOfEight(rows[square][k]));
+        }
       }
     }
   }
