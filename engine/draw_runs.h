@@ -119,15 +119,66 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
     }
   }
 }
+KELVOX_AVX512_LOOPS_BEGIN
+
+// DrawKey of sixteen states' draws.
+__attribute__((target("avx512f"))) inline __m512i DrawKeysOfSixteen(__m512i states) {
+  const __m512i r = _mm512_srli_epi32(states, 1);
+  const __m512d scale = _mm512_set1_pd(1e-10);
+  const __m512i low = _mm512_srli_epi64(
+      _mm512_castpd_si512(_mm512_mul_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(r)), scale)), 21);
+  const __m512i high =
+      _mm512_srli_epi64(_mm512_castpd_si512(_mm512_mul_pd(
+                            _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(r, 1)), scale)),
+                        21);
+  const __m512i keys = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi64_epi32(low)),
+                                          _mm512_cvtepi64_epi32(high), 1);
+  return _mm512_and_si512(keys, _mm512_set1_epi32(0x7FFFFFFF));
+}
+
+// As DrawRunsEightAtOnce, sixteen lanes at a time: a method whose sixteen
+// steps are one step of its own makes each run as sixteen lanes of
+// consecutive draws; the others make their states eight at a time and their
+// keys sixteen at a time.
+template <class Method>
+__attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
+    const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
+    std::uint32_t* states, std::int32_t* keys) {
+  using Lanes = std::uint32_t __attribute__((vector_size(64)));
+  if constexpr (requires(Lanes lanes) { method.StepLanesBySixteen(lanes); }) {
+    Lanes runs[kDrawRuns];
+    for (std::size_t run = 0; run < kDrawRuns; ++run) {
+      std::uint32_t state = before[run];
+      for (int lane = 0; lane < 16; ++lane) runs[run][lane] = state = method.Next(state);
+    }
+    for (std::size_t i = 0; i < perRun; i += 16) {
+      for (std::size_t run = 0; run < kDrawRuns; ++run) {
+        __m512i row;
+        std::memcpy(&row, &runs[run], sizeof row);
+        const std::size_t at = run * perRun + i;
+        _mm512_storeu_si512(states + at, row);
+        _mm512_storeu_si512(keys + at, DrawKeysOfSixteen(row));
+        method.StepLanesBySixteen(runs[run]);
+      }
+    }
+  } else {
+    DrawRunsEightAtOnce(method, before, perRun, states, keys);
+  }
+}
+KELVOX_AVX512_LOOPS_END
 #endif
 
 // The states and keys of kDrawRuns x perRun draws: run k makes the draws
 // from k x perRun on, after the state before[k], its draw k x perRun - 1.
-// perRun is a multiple of 8.
+// perRun is a multiple of 16.
 template <class Method>
 void DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
               std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
 #if defined(__x86_64__)
+  if (ProcessorHasAvx512()) {
+    DrawRunsSixteenAtOnce(method, before, perRun, states, keys);
+    return;
+  }
   if (ProcessorHasAvx2()) {
     DrawRunsEightAtOnce(method, before, perRun, states, keys);
     return;

@@ -23,8 +23,8 @@ std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
          fit.first;
 }
 
-// Classes the eight-lane notes hold: one per list, and more than there are.
-constexpr std::size_t kMaxEightAtOnce = 16;
+// Classes the notes in vectors hold: one per list, and more than there are.
+constexpr std::size_t kMaxClassesAtOnce = 16;
 
 }  // namespace
 
@@ -43,7 +43,10 @@ FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits)
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx2() && fits_.size() <= kMaxEightAtOnce) {
+  if (ProcessorHasAvx512() && fits_.size() <= kMaxClassesAtOnce) {
+    return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
+  }
+  if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
     return EightAtOnce(firstTests, from, to, lastTaken, notes);
   }
 #endif
@@ -85,7 +88,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
   struct ClassLanes {
     __m256i first, period, reciprocal, addend;
   };
-  std::array<ClassLanes, kMaxEightAtOnce> classes;
+  std::array<ClassLanes, kMaxClassesAtOnce> classes;
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
     const FitClass& fit = fits_[k];
@@ -133,6 +136,69 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
   return noted +
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
+
+// The same, sixteen draws at a time, the running maximum from four maxima
+// and the notes packed by the processor.
+KELVOX_AVX512_LOOPS_BEGIN
+__attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenAtOnce(
+    const std::int32_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
+    FirstTakes notes) const {
+  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  // Lane i from lane i - shift, the lowest from lane 0.
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i byOne = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(1)), zero);
+  const __m512i byTwo = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(2)), zero);
+  const __m512i byFour = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(4)), zero);
+  const __m512i byEight = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(8)), zero);
+  const __m512i lastLane = _mm512_set1_epi32(15);
+  const __m512i sixteen = _mm512_set1_epi32(16);
+  struct ClassLanes {
+    __m512i first, period, reciprocal, addend;
+  };
+  std::array<ClassLanes, kMaxClassesAtOnce> classes;
+  const std::size_t classCount = fits_.size();
+  for (std::size_t k = 0; k < classCount; ++k) {
+    const FitClass& fit = fits_[k];
+    classes[k] = {_mm512_set1_epi32(fit.first), _mm512_set1_epi32(fit.period),
+                  _mm512_set1_epi32((65536 + fit.period - 1) / fit.period),
+                  _mm512_set1_epi32(fit.period - 1 - fit.first)};
+  }
+  __m512i beforeSlot = _mm512_add_epi32(_mm512_set1_epi32(from - 1), lanes);
+  __m512i last = _mm512_set1_epi32(lastTaken);
+  std::size_t noted = 0;
+  std::int32_t slot = from;
+  for (; slot + 16 <= to; slot += 16) {
+    const __m512i first = _mm512_loadu_si512(firstTests + slot);
+    const __m512i youngest = _mm512_sub_epi32(beforeSlot, first);
+    __m512i upTo = _mm512_max_epi32(youngest, _mm512_permutexvar_epi32(byOne, youngest));
+    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byTwo, upTo));
+    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byFour, upTo));
+    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byEight, upTo));
+    const __m512i before = _mm512_max_epi32(
+        last, _mm512_mask_blend_epi32(0x0001, _mm512_permutexvar_epi32(byOne, upTo), last));
+    __m512i nextFit = _mm512_set1_epi32(kNoFit);
+    for (std::size_t k = 0; k < classCount; ++k) {
+      const ClassLanes& fit = classes[k];
+      const __m512i fromFirst = _mm512_max_epi32(first, fit.first);
+      const __m512i quotient =
+          _mm512_mulhi_epu16(_mm512_add_epi32(fromFirst, fit.addend), fit.reciprocal);
+      nextFit = _mm512_min_epi32(
+          nextFit, _mm512_add_epi32(_mm512_mullo_epi16(quotient, fit.period), fit.first));
+    }
+    const __mmask16 note = _mm512_cmpgt_epi32_mask(_mm512_sub_epi32(beforeSlot, nextFit), before);
+    _mm512_storeu_si512(
+        notes.slots + noted,
+        _mm512_maskz_compress_epi32(note, _mm512_add_epi32(_mm512_set1_epi32(slot), lanes)));
+    _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi32(note, before));
+    noted += static_cast<std::size_t>(__builtin_popcount(note));
+    last = _mm512_permutexvar_epi32(lastLane, _mm512_max_epi32(upTo, last));
+    beforeSlot = _mm512_add_epi32(beforeSlot, sixteen);
+  }
+  lastTaken = _mm_cvtsi128_si32(_mm512_castsi512_si128(last));
+  return noted +
+         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
+}
+KELVOX_AVX512_LOOPS_END
 #endif
 
 }  // namespace kelvox

@@ -1,15 +1,47 @@
 // What the processor running the engine can do beyond the build's baseline,
-// for the few loops that have a faster form.
+// for the few loops that have a faster form. The environment variable
+// KELVOX_VECTORS caps it, so that every form can be tested and timed on one
+// machine: "avx2" leaves AVX-512 unused, "baseline" AVX2 as well.
 #pragma once
+
+#include <cstdlib>
+#include <string_view>
 
 namespace kelvox {
 
 #if defined(__x86_64__)
+namespace processor_features {
+// Whether KELVOX_VECTORS rules out the forms that a `cap` rules out.
+inline bool CappedAt(std::string_view cap) {
+  const char* const value = std::getenv("KELVOX_VECTORS");
+  if (value == nullptr) return false;
+  const std::string_view set = value;
+  return set == "baseline" || set == cap;
+}
+}  // namespace processor_features
+
 // AVX2, with the operating system keeping its registers.
 inline bool ProcessorHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
+  static const bool has =
+      __builtin_cpu_supports("avx2") && !processor_features::CappedAt("baseline");
   return has;
 }
+
+// AVX-512 with its byte and word forms, with the operating system keeping
+// its registers.
+inline bool ProcessorHasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          !processor_features::CappedAt("avx2");
+  return has;
+}
+
+// The AVX-512 loops are compiled between these two: GCC 12's AVX-512 header
+// leaves the unused lanes of its results undefined in a way that its own
+// warnings take for reads of uninitialised values.
+#define KELVOX_AVX512_LOOPS_BEGIN                                                      \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuninitialized\"") \
+      _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
+#define KELVOX_AVX512_LOOPS_END _Pragma("GCC diagnostic pop")
 #endif
 
 }  // namespace kelvox
