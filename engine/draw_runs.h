@@ -136,10 +136,36 @@ __attribute__((target("avx512f"))) inline __m512i DrawKeysOfSixteen(__m512i stat
   return _mm512_and_si512(keys, _mm512_set1_epi32(0x7FFFFFFF));
 }
 
-// As DrawRunsEightAtOnce, sixteen lanes at a time: a method whose sixteen
-// steps are one step of its own makes each run as sixteen lanes of
-// consecutive draws; the others make their states eight at a time and their
-// keys sixteen at a time.
+// Rows k of a square of sixteen lanes become its columns: within each
+// quarter of the lanes first, then the quarters themselves, as four by four.
+__attribute__((target("avx512f"))) inline void TransposeSixteen(__m512i (&rows)[16]) {
+  __m512i pairs[16];
+  for (int k = 0; k < 16; k += 2) {
+    pairs[k] = _mm512_unpacklo_epi32(rows[k], rows[k + 1]);
+    pairs[k + 1] = _mm512_unpackhi_epi32(rows[k], rows[k + 1]);
+  }
+  // quads[4q + m], quarter l: column 4l + m of rows 4q to 4q + 3.
+  __m512i quads[16];
+  for (int k = 0; k < 16; k += 4) {
+    quads[k] = _mm512_unpacklo_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 1] = _mm512_unpackhi_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 2] = _mm512_unpacklo_epi64(pairs[k + 1], pairs[k + 3]);
+    quads[k + 3] = _mm512_unpackhi_epi64(pairs[k + 1], pairs[k + 3]);
+  }
+  for (int m = 0; m < 4; ++m) {
+    const __m512i lowHalves01 = _mm512_shuffle_i32x4(quads[m], quads[4 + m], 0x44);
+    const __m512i highHalves01 = _mm512_shuffle_i32x4(quads[m], quads[4 + m], 0xEE);
+    const __m512i lowHalves23 = _mm512_shuffle_i32x4(quads[8 + m], quads[12 + m], 0x44);
+    const __m512i highHalves23 = _mm512_shuffle_i32x4(quads[8 + m], quads[12 + m], 0xEE);
+    rows[m] = _mm512_shuffle_i32x4(lowHalves01, lowHalves23, 0x88);
+    rows[4 + m] = _mm512_shuffle_i32x4(lowHalves01, lowHalves23, 0xDD);
+    rows[8 + m] = _mm512_shuffle_i32x4(highHalves01, highHalves23, 0x88);
+    rows[12 + m] = _mm512_shuffle_i32x4(highHalves01, highHalves23, 0xDD);
+  }
+}
+
+// As DrawRunsEightAtOnce, sixteen lanes at a time, and the other methods'
+// runs in two squares of sixteen.
 template <class Method>
 __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
@@ -162,7 +188,28 @@ __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
       }
     }
   } else {
-    DrawRunsEightAtOnce(method, before, perRun, states, keys);
+    constexpr std::size_t kSquares = kDrawRuns / 16;
+    Lanes lanes[kSquares];
+    for (std::size_t square = 0; square < kSquares; ++square) {
+      std::memcpy(&lanes[square], before.data() + 16 * square, sizeof lanes[square]);
+    }
+    for (std::size_t i = 0; i < perRun; i += 16) {
+      __m512i rows[kSquares][16];  // row k of a square: step i + k of each of its runs
+      for (int k = 0; k < 16; ++k) {
+        for (std::size_t square = 0; square < kSquares; ++square) {
+          method.StepLanes(lanes[square]);
+          std::memcpy(&rows[square][k], &lanes[square], sizeof rows[square][k]);
+        }
+      }
+      for (std::size_t square = 0; square < kSquares; ++square) {
+        TransposeSixteen(rows[square]);
+        for (std::size_t k = 0; k < 16; ++k) {
+          const std::size_t at = (16 * square + k) * perRun + i;
+          _mm512_storeu_si512(states + at, rows[square][k]);
+          _mm512_storeu_si512(keys + at, DrawKeysOfSixteen(rows[square][k]));
+        }
+      }
+    }
   }
 }
 KELVOX_AVX512_LOOPS_END
