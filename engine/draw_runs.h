@@ -136,6 +136,17 @@ __attribute__((target("avx512f"))) inline __m512i DrawKeysOfSixteen(__m512i stat
   return _mm512_and_si512(keys, _mm512_set1_epi32(0x7FFFFFFF));
 }
 
+// CoarseDrawKey of the draws of sixteen states, and the lanes whose coarse
+// key may be that of a U just below 1.
+__attribute__((target("avx512f"))) inline __m512i CoarseDrawKeysOfSixteen(__m512i states) {
+  const __m512 x =
+      _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(states, 1)), _mm512_set1_ps(1e-10f));
+  return _mm512_and_si512(_mm512_castps_si512(x), _mm512_set1_epi32(0x7FFFFF));
+}
+__attribute__((target("avx512f"))) inline __mmask16 CoarseKeysNearZeroOfSixteen(__m512i keys) {
+  return _mm512_cmplt_epi32_mask(keys, _mm512_set1_epi32(kCoarseKeyEdge));
+}
+
 // Rows k of a square of sixteen lanes become its columns: within each
 // quarter of the lanes first, then the quarters themselves, as four by four.
 __attribute__((target("avx512f"))) inline void TransposeSixteen(__m512i (&rows)[16]) {
