@@ -76,7 +76,7 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(32)));
-  if constexpr (requires(Lanes lanes) { method.StepLanesByEight(lanes); }) {
+  if constexpr (requires(Lanes lanes) { method.template StepLanesBy<8>(lanes); }) {
     // Each run as eight lanes of consecutive draws, eight steps at a time.
     Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
@@ -90,7 +90,7 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
         const std::size_t at = run * perRun + i;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), row);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(row));
-        method.StepLanesByEight(runs[run]);
+        method.template StepLanesBy<8>(runs[run]);
       }
     }
   } else {
@@ -182,7 +182,7 @@ __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(64)));
-  if constexpr (requires(Lanes lanes) { method.StepLanesBySixteen(lanes); }) {
+  if constexpr (requires(Lanes lanes) { method.template StepLanesBy<16>(lanes); }) {
     Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
       std::uint32_t state = before[run];
@@ -195,7 +195,7 @@ __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
         const std::size_t at = run * perRun + i;
         _mm512_storeu_si512(states + at, row);
         _mm512_storeu_si512(keys + at, DrawKeysOfSixteen(row));
-        method.StepLanesBySixteen(runs[run]);
+        method.template StepLanesBy<16>(runs[run]);
       }
     }
   } else {

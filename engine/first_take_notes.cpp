@@ -23,6 +23,17 @@ std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
          fit.first;
 }
 
+// What the vector forms find a class's next fitting test from test t by:
+// the quotient of t - first + period - 1 by the period is the high half of
+// its product with 2^16 / period rounded up, exact for dividends up to
+// 2^16 / period, and these stay below 2 x TestLimit.
+struct ClassDivision {
+  std::int32_t first, period, reciprocal, addend;
+};
+ClassDivision DivisionOf(const FitClass& fit) {
+  return {fit.first, fit.period, (65536 + fit.period - 1) / fit.period, fit.period - 1 - fit.first};
+}
+
 // Classes the notes in vectors hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
@@ -91,10 +102,9 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
   std::array<ClassLanes, kMaxClassesAtOnce> classes;
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
-    const FitClass& fit = fits_[k];
-    classes[k] = {_mm256_set1_epi32(fit.first), _mm256_set1_epi32(fit.period),
-                  _mm256_set1_epi32((65536 + fit.period - 1) / fit.period),
-                  _mm256_set1_epi32(fit.period - 1 - fit.first)};
+    const ClassDivision division = DivisionOf(fits_[k]);
+    classes[k] = {_mm256_set1_epi32(division.first), _mm256_set1_epi32(division.period),
+                  _mm256_set1_epi32(division.reciprocal), _mm256_set1_epi32(division.addend)};
   }
   __m256i beforeSlot =
       _mm256_add_epi32(_mm256_set1_epi32(from - 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -115,9 +125,6 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     for (std::size_t k = 0; k < classCount; ++k) {
       const ClassLanes& fit = classes[k];
       const __m256i fromFirst = _mm256_max_epi32(first, fit.first);
-      // The quotient is the high half of the product with 2^16 / period
-      // rounded up: exact for dividends up to 2^16 / period, and these stay
-      // below 2 x TestLimit.
       const __m256i quotient =
           _mm256_mulhi_epu16(_mm256_add_epi32(fromFirst, fit.addend), fit.reciprocal);
       nextFit = _mm256_min_epi32(
@@ -158,10 +165,9 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
   std::array<ClassLanes, kMaxClassesAtOnce> classes;
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
-    const FitClass& fit = fits_[k];
-    classes[k] = {_mm512_set1_epi32(fit.first), _mm512_set1_epi32(fit.period),
-                  _mm512_set1_epi32((65536 + fit.period - 1) / fit.period),
-                  _mm512_set1_epi32(fit.period - 1 - fit.first)};
+    const ClassDivision division = DivisionOf(fits_[k]);
+    classes[k] = {_mm512_set1_epi32(division.first), _mm512_set1_epi32(division.period),
+                  _mm512_set1_epi32(division.reciprocal), _mm512_set1_epi32(division.addend)};
   }
   __m512i beforeSlot = _mm512_add_epi32(_mm512_set1_epi32(from - 1), lanes);
   __m512i last = _mm512_set1_epi32(lastTaken);
