@@ -23,6 +23,7 @@ std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
          fit.first;
 }
 
+#if defined(__x86_64__)
 // What the vector forms find a class's next fitting test from test t by:
 // the quotient of t - first + period - 1 by the period is the high half of
 // its product with 2^16 / period rounded up, exact for dividends up to
@@ -33,6 +34,7 @@ struct ClassDivision {
 ClassDivision DivisionOf(const FitClass& fit) {
   return {fit.first, fit.period, (65536 + fit.period - 1) / fit.period, fit.period - 1 - fit.first};
 }
+#endif
 
 // Classes the notes in vectors hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
