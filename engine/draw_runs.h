@@ -119,8 +119,8 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
     }
   }
 }
-KELVOX_AVX512_LOOPS_BEGIN
 
+KELVOX_AVX512_LOOPS_BEGIN
 // DrawKey of sixteen states' draws.
 __attribute__((target("avx512f"))) inline __m512i DrawKeysOfSixteen(__m512i states) {
   const __m512i r = _mm512_srli_epi32(states, 1);
