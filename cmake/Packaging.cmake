@@ -21,6 +21,23 @@ install(FILES ${KELVOX_DEBIAN}/copyright ${KELVOX_CHANGELOG}
 install(FILES ${KELVOX_DEBIAN}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME kelvox COMPONENT kelvox)
 
+# A stripped install also drops the compilers' notes (.comment, .note) from
+# the programs, as dh_strip does for a Debian package: strip keeps them, and
+# lintian counts them as unneeded.
+set(KELVOX_PROGRAMS $<TARGET_FILE_NAME:kelvox-cli>)
+if(TARGET kelvox)
+  list(APPEND KELVOX_PROGRAMS $<TARGET_FILE_NAME:kelvox>)
+endif()
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ${KELVOX_PROGRAMS})
+      execute_process(
+        COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvox)
 set(CPACK_PACKAGE_VENDOR "The Kelvox developers")

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the Debian package of a native build and has the distribution's own
-# tools judge what it holds: lintian (no error and no warning), appstreamcli
+# tools judge what it holds: lintian (no error, warning or note), appstreamcli
 # on the AppStream metadata and desktop-file-validate on the desktop entry.
 # Usage: tools/check-package.sh [BUILD]   (default build/native)
 set -euo pipefail
@@ -10,8 +10,8 @@ deb=$(echo "$build"/kelvox_*.deb)
 [ -f "$deb" ] || { echo "package: cpack made no package" >&2; exit 1; }
 echo "package: $(basename "$deb")"
 
-lintian --fail-on error,warning "$deb"
-echo "lintian: no error, no warning"
+lintian --display-info --fail-on error,warning,info "$deb"
+echo "lintian: no error, warning or note"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
