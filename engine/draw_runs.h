@@ -2,6 +2,7 @@
 // its own steps, with the states and keys stored in draw order.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -72,10 +73,11 @@ __attribute__((target("avx2"))) inline __m256i CoarseKeysNearZero(__m256i keys) 
 // eight lanes of consecutive draws; any other steps each eight runs side by
 // side, one lane each, and turns each square of eight states around.
 template <class Method>
-__attribute__((target("avx2"))) void DrawRunsEightAtOnce(
+__attribute__((target("avx2"))) std::uint32_t DrawRunsEightAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(32)));
+  __m256i lowest = _mm256_set1_epi32(-1);
   if constexpr (requires(Lanes lanes) { method.template StepLanesBy<8>(lanes); }) {
     // Each run as eight lanes of consecutive draws, eight steps at a time.
     Lanes runs[kDrawRuns];
@@ -90,6 +92,7 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
         const std::size_t at = run * perRun + i;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), row);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at), DrawKeysOfEight(row));
+        lowest = _mm256_min_epu32(lowest, row);
         method.template StepLanesBy<8>(runs[run]);
       }
     }
@@ -114,10 +117,14 @@ __attribute__((target("avx2"))) void DrawRunsEightAtOnce(
           _mm256_storeu_si256(reinterpret_cast<__m256i*>(states + at), rows[square][k]);
           _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + at),
                               DrawKeysOfEight(rows[square][k]));
+          lowest = _mm256_min_epu32(lowest, rows[square][k]);
         }
       }
     }
   }
+  std::array<std::uint32_t, 8> lanes;
+  std::memcpy(lanes.data(), &lowest, sizeof lowest);
+  return *std::min_element(lanes.begin(), lanes.end());
 }
 
 KELVOX_AVX512_LOOPS_BEGIN
@@ -178,10 +185,11 @@ __attribute__((target("avx512f"))) inline void TransposeSixteen(__m512i (&rows)[
 // As DrawRunsEightAtOnce, sixteen lanes at a time, and the other methods'
 // runs in two squares of sixteen.
 template <class Method>
-__attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
+__attribute__((target("avx512f"))) std::uint32_t DrawRunsSixteenAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(64)));
+  __m512i lowest = _mm512_set1_epi32(-1);
   if constexpr (requires(Lanes lanes) { method.template StepLanesBy<16>(lanes); }) {
     Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
@@ -195,6 +203,7 @@ __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
         const std::size_t at = run * perRun + i;
         _mm512_storeu_si512(states + at, row);
         _mm512_storeu_si512(keys + at, DrawKeysOfSixteen(row));
+        lowest = _mm512_min_epu32(lowest, row);
         method.template StepLanesBy<16>(runs[run]);
       }
     }
@@ -218,38 +227,38 @@ __attribute__((target("avx512f"))) void DrawRunsSixteenAtOnce(
           const std::size_t at = (16 * square + k) * perRun + i;
           _mm512_storeu_si512(states + at, rows[square][k]);
           _mm512_storeu_si512(keys + at, DrawKeysOfSixteen(rows[square][k]));
+          lowest = _mm512_min_epu32(lowest, rows[square][k]);
         }
       }
     }
   }
+  return static_cast<std::uint32_t>(_mm512_reduce_min_epu32(lowest));
 }
 KELVOX_AVX512_LOOPS_END
 #endif
 
 // The states and keys of kDrawRuns x perRun draws: run k makes the draws
 // from k x perRun on, after the state before[k], its draw k x perRun - 1.
-// perRun is a multiple of 16.
+// perRun is a multiple of 16. Returns the lowest state drawn, found on the
+// way, which spares a search for low states a pass over most draws.
 template <class Method>
-void DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
-              std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
+std::uint32_t DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
+                       std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512()) {
-    DrawRunsSixteenAtOnce(method, before, perRun, states, keys);
-    return;
-  }
-  if (ProcessorHasAvx2()) {
-    DrawRunsEightAtOnce(method, before, perRun, states, keys);
-    return;
-  }
+  if (ProcessorHasAvx512()) return DrawRunsSixteenAtOnce(method, before, perRun, states, keys);
+  if (ProcessorHasAvx2()) return DrawRunsEightAtOnce(method, before, perRun, states, keys);
 #endif
   std::array<std::uint32_t, kDrawRuns> state = before;
+  std::uint32_t lowest = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < perRun; ++i) {
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
       state[run] = method.Next(state[run]);
       states[run * perRun + i] = state[run];
       keys[run * perRun + i] = DrawKey(state[run] >> 1);
+      lowest = std::min(lowest, state[run]);
     }
   }
+  return lowest;
 }
 
 }  // namespace kelvox
