@@ -39,6 +39,37 @@ ClassDivision DivisionOf(const FitClass& fit) {
 // Classes the notes in vectors hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
+// The walks waiting for their first take, about as many as the tests a walk
+// waits, mostly go together to a draw of a low U, so that a draw takes
+// about kWaitingWalks / period walks of a list whose fitting tests lie
+// `period` apart: these are written at once, up to kWalksWritten, where
+// there are several.
+constexpr int kWaitingWalks = 15;
+constexpr int kWalksWritten = 3;
+
+// Writes after the first `kept` walks those of `list`, of tests `lowest`
+// to `highest`, that the draw of `slot` gives their first character, and
+// returns how many walks there are then. A draw mostly takes at most
+// `written` of them: these are written whether they are or not, and kept by
+// count, without a branch.
+template <int written>
+std::size_t WriteFits(std::int32_t list, const NextFits& nextFit, std::int32_t period,
+                      std::int32_t slot, std::int32_t lowest, std::int32_t highest, FitWalks walks,
+                      std::size_t kept) {
+  const auto write = [&](std::int32_t test) {
+    walks.starts[kept] = slot - 1 - test;
+    walks.draws[kept] = slot + 1;
+    walks.lists[kept] = list;
+  };
+  std::int32_t test = nextFit[lowest];
+  for (int i = 0; i < written; ++i, test += period) {
+    write(test);
+    kept += test <= highest;
+  }
+  for (; test <= highest; test += period, ++kept) write(test);
+  return kept;
+}
+
 }  // namespace
 
 NextFits NextFitsOf(const std::vector<FitClass>& fits) {
@@ -50,8 +81,14 @@ NextFits NextFitsOf(const std::vector<FitClass>& fits) {
   return next;
 }
 
-FirstTakeNotes::FirstTakeNotes(std::vector<FitClass> fits)
-    : fits_(std::move(fits)), nextFit_(NextFitsOf(fits_)) {}
+FirstTakeNotes::FirstTakeNotes(std::vector<std::optional<FitClass>> lists)
+    : lists_(std::move(lists)) {
+  for (const std::optional<FitClass>& fit : lists_) {
+    if (fit) fits_.push_back(*fit);
+    listNextFits_.push_back(fit ? NextFitsOf({*fit}) : NextFitsOf({}));
+  }
+  nextFit_ = NextFitsOf(fits_);
+}
 
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
@@ -75,6 +112,7 @@ std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_
     const std::int32_t first = firstTests[slot];
     notes.slots[noted] = slot;
     notes.lastTaken[noted] = last;
+    notes.firstTests[noted] = first;
     // The youngest walk it takes at a fitting test is after the last taken.
     noted += slot - 1 - nextFit_[first] > last;
     last = std::max(last, slot - 1 - first);
@@ -137,13 +175,14 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const __m256i lanes = LanesOf(mask);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
                         _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
+    StorePacked(notes.firstTests + noted, first, mask);
     noted += StorePacked(notes.lastTaken + noted, before, mask);
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
   }
   lastTaken = _mm256_cvtsi256_si32(last);
-  return noted +
-         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
+  return noted + OneByOne(firstTests, slot, to, lastTaken,
+                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
 // The same, sixteen draws at a time, the running maximum from four maxima
@@ -198,15 +237,92 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
         notes.slots + noted,
         _mm512_maskz_compress_epi32(note, _mm512_add_epi32(_mm512_set1_epi32(slot), lanes)));
     _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi32(note, before));
+    _mm512_storeu_si512(notes.firstTests + noted, _mm512_maskz_compress_epi32(note, first));
     noted += static_cast<std::size_t>(__builtin_popcount(note));
     last = _mm512_permutexvar_epi32(lastLane, _mm512_max_epi32(upTo, last));
     beforeSlot = _mm512_add_epi32(beforeSlot, sixteen);
   }
   lastTaken = _mm_cvtsi128_si32(_mm512_castsi512_si128(last));
-  return noted +
-         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
+  return noted + OneByOne(firstTests, slot, to, lastTaken,
+                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
+}
+
+// The walks of sixteen noted draws at a time, list by list, in rounds of
+// the next fitting test of each draw, packed by the processor, until no
+// draw has one left; each list's first fitting test as in the notes.
+__attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
+    FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
+  const __m512i testLimit = _mm512_set1_epi32(TestLimit);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; i += 16) {
+    const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
+    const __m512i slot = _mm512_maskz_loadu_epi32(live, notes.slots + i);
+    // As in WalksOneByOne; `lowest` bounded for the division.
+    const __m512i lowest =
+        _mm512_min_epi32(_mm512_max_epi32(_mm512_maskz_loadu_epi32(live, notes.firstTests + i),
+                                          _mm512_sub_epi32(slot, afterLastStart)),
+                         testLimit);
+    const __m512i highest = _mm512_sub_epi32(_mm512_sub_epi32(slot, _mm512_set1_epi32(2)),
+                                             _mm512_maskz_loadu_epi32(live, notes.lastTaken + i));
+    const __m512i beforeSlot = _mm512_sub_epi32(slot, one);
+    const __m512i draw = _mm512_add_epi32(slot, one);
+    for (std::size_t list = 0; list < lists_.size(); ++list) {
+      if (!lists_[list]) continue;
+      const ClassDivision division = DivisionOf(*lists_[list]);
+      const __m512i first = _mm512_set1_epi32(division.first);
+      const __m512i period = _mm512_set1_epi32(division.period);
+      const __m512i quotient = _mm512_mulhi_epu16(
+          _mm512_add_epi32(_mm512_max_epi32(lowest, first), _mm512_set1_epi32(division.addend)),
+          _mm512_set1_epi32(division.reciprocal));
+      __m512i test = _mm512_add_epi32(_mm512_mullo_epi16(quotient, period), first);
+      const __m512i listIndex = _mm512_set1_epi32(static_cast<std::int32_t>(list));
+      for (__mmask16 fits = _mm512_mask_cmple_epi32_mask(live, test, highest); fits != 0;
+           fits = _mm512_mask_cmple_epi32_mask(fits, test, highest)) {
+        _mm512_storeu_si512(walks.starts + kept,
+                            _mm512_maskz_compress_epi32(fits, _mm512_sub_epi32(beforeSlot, test)));
+        _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi32(fits, draw));
+        _mm512_storeu_si512(walks.lists + kept, listIndex);
+        kept += static_cast<std::size_t>(__builtin_popcount(fits));
+        test = _mm512_add_epi32(test, period);
+      }
+    }
+  }
+  return kept;
 }
 KELVOX_AVX512_LOOPS_END
 #endif
+
+std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
+                                  FitWalks walks) const {
+#if defined(__x86_64__)
+  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
+#endif
+  return WalksOneByOne(notes, count, lastStart, walks);
+}
+
+std::size_t FirstTakeNotes::WalksOneByOne(FirstTakes notes, std::size_t count,
+                                          std::int32_t lastStart, FitWalks walks) const {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int32_t slot = notes.slots[i];
+    // The tests of the starts after the last taken before up to the
+    // youngest taken, and only of starts up to lastStart.
+    const std::int32_t lowest = std::max(notes.firstTests[i], slot - 1 - lastStart);
+    const std::int32_t highest = slot - 2 - notes.lastTaken[i];
+    if (lowest > highest) continue;
+    for (std::size_t list = 0; list < lists_.size(); ++list) {
+      if (!lists_[list]) continue;
+      const auto index = static_cast<std::int32_t>(list);
+      const std::int32_t period = lists_[list]->period;
+      const NextFits& next = listNextFits_[list];
+      kept = period * kWalksWritten <= kWaitingWalks
+                 ? WriteFits<kWalksWritten>(index, next, period, slot, lowest, highest, walks, kept)
+                 : WriteFits<1>(index, next, period, slot, lowest, highest, walks, kept);
+    }
+  }
+  return kept;
+}
 
 }  // namespace kelvox
