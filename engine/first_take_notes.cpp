@@ -112,7 +112,6 @@ std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_
     const std::int32_t first = firstTests[slot];
     notes.slots[noted] = slot;
     notes.lastTaken[noted] = last;
-    notes.firstTests[noted] = first;
     // The youngest walk it takes at a fitting test is after the last taken.
     noted += slot - 1 - nextFit_[first] > last;
     last = std::max(last, slot - 1 - first);
@@ -175,14 +174,13 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const __m256i lanes = LanesOf(mask);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
                         _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
-    StorePacked(notes.firstTests + noted, first, mask);
     noted += StorePacked(notes.lastTaken + noted, before, mask);
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
   }
   lastTaken = _mm256_cvtsi256_si32(last);
-  return noted + OneByOne(firstTests, slot, to, lastTaken,
-                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
+  return noted +
+         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
 // The same, sixteen draws at a time, the running maximum from four maxima
@@ -237,21 +235,21 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
         notes.slots + noted,
         _mm512_maskz_compress_epi32(note, _mm512_add_epi32(_mm512_set1_epi32(slot), lanes)));
     _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi32(note, before));
-    _mm512_storeu_si512(notes.firstTests + noted, _mm512_maskz_compress_epi32(note, first));
     noted += static_cast<std::size_t>(__builtin_popcount(note));
     last = _mm512_permutexvar_epi32(lastLane, _mm512_max_epi32(upTo, last));
     beforeSlot = _mm512_add_epi32(beforeSlot, sixteen);
   }
   lastTaken = _mm_cvtsi128_si32(_mm512_castsi512_si128(last));
-  return noted + OneByOne(firstTests, slot, to, lastTaken,
-                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
+  return noted +
+         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
 // The walks of sixteen noted draws at a time, list by list, in rounds of
 // the next fitting test of each draw, packed by the processor, until no
 // draw has one left; each list's first fitting test as in the notes.
 __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
-    FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
+    const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
+    FitWalks walks) const {
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
   const __m512i testLimit = _mm512_set1_epi32(TestLimit);
@@ -260,10 +258,11 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
     const __m512i slot = _mm512_maskz_loadu_epi32(live, notes.slots + i);
     // As in WalksOneByOne; `lowest` bounded for the division.
-    const __m512i lowest =
-        _mm512_min_epi32(_mm512_max_epi32(_mm512_maskz_loadu_epi32(live, notes.firstTests + i),
-                                          _mm512_sub_epi32(slot, afterLastStart)),
-                         testLimit);
+    const __m512i lowest = _mm512_min_epi32(
+        _mm512_max_epi32(
+            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, slot, firstTests, 4),
+            _mm512_sub_epi32(slot, afterLastStart)),
+        testLimit);
     const __m512i highest = _mm512_sub_epi32(_mm512_sub_epi32(slot, _mm512_set1_epi32(2)),
                                              _mm512_maskz_loadu_epi32(live, notes.lastTaken + i));
     const __m512i beforeSlot = _mm512_sub_epi32(slot, one);
@@ -294,22 +293,23 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
 KELVOX_AVX512_LOOPS_END
 #endif
 
-std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
-                                  FitWalks walks) const {
+std::size_t FirstTakeNotes::Walks(const std::int32_t* firstTests, FirstTakes notes,
+                                  std::size_t count, std::int32_t lastStart, FitWalks walks) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
+  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(firstTests, notes, count, lastStart, walks);
 #endif
-  return WalksOneByOne(notes, count, lastStart, walks);
+  return WalksOneByOne(firstTests, notes, count, lastStart, walks);
 }
 
-std::size_t FirstTakeNotes::WalksOneByOne(FirstTakes notes, std::size_t count,
-                                          std::int32_t lastStart, FitWalks walks) const {
+std::size_t FirstTakeNotes::WalksOneByOne(const std::int32_t* firstTests, FirstTakes notes,
+                                          std::size_t count, std::int32_t lastStart,
+                                          FitWalks walks) const {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::int32_t slot = notes.slots[i];
     // The tests of the starts after the last taken before up to the
     // youngest taken, and only of starts up to lastStart.
-    const std::int32_t lowest = std::max(notes.firstTests[i], slot - 1 - lastStart);
+    const std::int32_t lowest = std::max(firstTests[slot], slot - 1 - lastStart);
     const std::int32_t highest = slot - 2 - notes.lastTaken[i];
     if (lowest > highest) continue;
     for (std::size_t list = 0; list < lists_.size(); ++list) {
