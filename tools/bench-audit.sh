@@ -3,8 +3,8 @@
 # choice set the audit of a fixed 8-character password for every place and
 # for place 1, and an early-exit scan of the same set measured on 2^24 ticks
 # and scaled to all 2^32 (ratio: scan time over the place-1 audit), then the
-# time and peak memory of two whole audits of every choice set through
-# kelvox-cli.
+# time and peak memory of two whole audits of every choice set and one of
+# every Simple choice set through kelvox-cli.
 # Arguments go to the benchmark: threads (default 2), one choice set's index.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,3 +23,10 @@ for password in "$($cli --mode simple --length 8 --tick 123456789 --lines)" \
   /usr/bin/time -f "%e s, peak memory %M kB" taskset -c 0,1 $cli audit --threads 2 --limit 0 \
     "$password"
 done
+echo
+echo "kelvox-cli audit --mode simple, every Simple choice set and place, on two cores:"
+# Digits only: every Simple choice set can make them, and the digits' own
+# sets have the most candidates.
+password="$($cli --mode simple --keys numbers --length 8 --tick 123456789 --lines)"
+/usr/bin/time -f "%e s, peak memory %M kB" taskset -c 0,1 $cli audit --mode simple --threads 2 \
+  --limit 0 "$password"
