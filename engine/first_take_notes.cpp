@@ -291,12 +291,61 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
   return kept;
 }
 KELVOX_AVX512_LOOPS_END
+
+// The same, eight noted draws at a time, the walks packed by the table of
+// their lanes.
+__attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
+    const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
+    FitWalks walks) const {
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i afterLastStart = _mm256_set1_epi32(lastStart + 1);
+  const __m256i testLimit = _mm256_set1_epi32(TestLimit);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; i += 8) {
+    const auto liveCount = static_cast<std::int32_t>(std::min<std::size_t>(count - i, 8));
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(liveCount), lanes);
+    const __m256i slot = _mm256_maskload_epi32(notes.slots + i, live);
+    const __m256i lowest = _mm256_min_epi32(
+        _mm256_max_epi32(
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), firstTests, slot, live, 4),
+            _mm256_sub_epi32(slot, afterLastStart)),
+        testLimit);
+    const __m256i highest = _mm256_sub_epi32(_mm256_sub_epi32(slot, _mm256_set1_epi32(2)),
+                                             _mm256_maskload_epi32(notes.lastTaken + i, live));
+    const __m256i beforeSlot = _mm256_sub_epi32(slot, one);
+    const __m256i draw = _mm256_add_epi32(slot, one);
+    for (std::size_t list = 0; list < lists_.size(); ++list) {
+      if (!lists_[list]) continue;
+      const ClassDivision division = DivisionOf(*lists_[list]);
+      const __m256i first = _mm256_set1_epi32(division.first);
+      const __m256i period = _mm256_set1_epi32(division.period);
+      const __m256i quotient = _mm256_mulhi_epu16(
+          _mm256_add_epi32(_mm256_max_epi32(lowest, first), _mm256_set1_epi32(division.addend)),
+          _mm256_set1_epi32(division.reciprocal));
+      __m256i test = _mm256_add_epi32(_mm256_mullo_epi16(quotient, period), first);
+      const __m256i listIndex = _mm256_set1_epi32(static_cast<std::int32_t>(list));
+      __m256i fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), live);
+      for (auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)));
+           mask != 0; mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)))) {
+        StorePacked(walks.starts + kept, _mm256_sub_epi32(beforeSlot, test), mask);
+        StorePacked(walks.draws + kept, draw, mask);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), listIndex);
+        kept += static_cast<std::size_t>(__builtin_popcount(mask));
+        test = _mm256_add_epi32(test, period);
+        fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), fits);
+      }
+    }
+  }
+  return kept;
+}
 #endif
 
 std::size_t FirstTakeNotes::Walks(const std::int32_t* firstTests, FirstTakes notes,
                                   std::size_t count, std::int32_t lastStart, FitWalks walks) const {
 #if defined(__x86_64__)
   if (ProcessorHasAvx512()) return WalksSixteenAtOnce(firstTests, notes, count, lastStart, walks);
+  if (ProcessorHasAvx2()) return WalksEightAtOnce(firstTests, notes, count, lastStart, walks);
 #endif
   return WalksOneByOne(firstTests, notes, count, lastStart, walks);
 }
