@@ -1,7 +1,6 @@
 #include "engine/first_take_notes.h"
 
 #include <algorithm>
-#include <utility>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -15,6 +14,12 @@ namespace kelvox {
 namespace {
 
 constexpr std::int32_t kNoFit = 1 << 20;
+
+// A step of fitSteps_: the lists in the low bits, the next fitting test
+// (at most 2 x TestLimit) above them.
+constexpr int kNextFitShift = 24;
+static_assert(kMaxListsAtOnce <= kNextFitShift && 2 * TestLimit < 256);
+constexpr std::uint32_t kListBits = (1u << kNextFitShift) - 1;
 
 // The first test from `test` on in the class: the next multiple of the
 // period, counted from its first.
@@ -39,37 +44,6 @@ ClassDivision DivisionOf(const FitClass& fit) {
 // Classes the notes in vectors hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
-// The walks waiting for their first take, about as many as the tests a walk
-// waits, mostly go together to a draw of a low U, so that a draw takes
-// about kWaitingWalks / period walks of a list whose fitting tests lie
-// `period` apart: these are written at once, up to kWalksWritten, where
-// there are several.
-constexpr int kWaitingWalks = 15;
-constexpr int kWalksWritten = 3;
-
-// Writes after the first `kept` walks those of `list`, of tests `lowest`
-// to `highest`, that the draw of `slot` gives their first character, and
-// returns how many walks there are then. A draw mostly takes at most
-// `written` of them: these are written whether they are or not, and kept by
-// count, without a branch.
-template <int written>
-std::size_t WriteFits(std::int32_t list, const NextFits& nextFit, std::int32_t period,
-                      std::int32_t slot, std::int32_t lowest, std::int32_t highest, FitWalks walks,
-                      std::size_t kept) {
-  const auto write = [&](std::int32_t test) {
-    walks.starts[kept] = slot - 1 - test;
-    walks.draws[kept] = slot + 1;
-    walks.lists[kept] = list;
-  };
-  std::int32_t test = nextFit[lowest];
-  for (int i = 0; i < written; ++i, test += period) {
-    write(test);
-    kept += test <= highest;
-  }
-  for (; test <= highest; test += period, ++kept) write(test);
-  return kept;
-}
-
 }  // namespace
 
 NextFits NextFitsOf(const std::vector<FitClass>& fits) {
@@ -81,13 +55,21 @@ NextFits NextFitsOf(const std::vector<FitClass>& fits) {
   return next;
 }
 
-FirstTakeNotes::FirstTakeNotes(std::vector<std::optional<FitClass>> lists)
-    : lists_(std::move(lists)) {
-  for (const std::optional<FitClass>& fit : lists_) {
+FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists) {
+  for (const std::optional<FitClass>& fit : lists) {
     if (fit) fits_.push_back(*fit);
-    listNextFits_.push_back(fit ? NextFitsOf({*fit}) : NextFitsOf({}));
   }
   nextFit_ = NextFitsOf(fits_);
+  for (std::size_t test = 0; test < fitSteps_.size(); ++test) {
+    const auto next = test < TestLimit ? static_cast<std::uint32_t>(nextFit_[test + 1]) : 255u;
+    fitSteps_[test] = std::min(next, 255u) << kNextFitShift;
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+      if (lists[list] && NextInClass(*lists[list], static_cast<std::int32_t>(test)) ==
+                             static_cast<std::int32_t>(test)) {
+        fitSteps_[test] |= ListSet{1} << list;
+      }
+    }
+  }
 }
 
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
@@ -244,20 +226,47 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
-// The walks of sixteen noted draws at a time, list by list, in rounds of
-// the next fitting test of each draw, packed by the processor, until no
-// draw has one left; each list's first fitting test as in the notes.
+// fitSteps_ in five vectors, read by lane: entries 0 to 31 and 32 to 63 by a
+// permute of two vectors each, 64 to 79 by one of the last.
+struct FitStepLanes {
+  __m512i part[5];
+};
+
+__attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& steps,
+                                                            __m512i test) {
+  const __m512i low = _mm512_permutex2var_epi32(steps.part[0], test, steps.part[1]);
+  const __m512i middle = _mm512_permutex2var_epi32(steps.part[2], test, steps.part[3]);
+  const __m512i high = _mm512_permutexvar_epi32(test, steps.part[4]);
+  const __m512i upToHigh =
+      _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(test, _mm512_set1_epi32(32)), low, middle);
+  return _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(test, _mm512_set1_epi32(64)), upToHigh,
+                                 high);
+}
+
+// The walks of sixteen noted draws at a time, in rounds of the next fitting
+// test of each draw, packed by the processor, until no draw has one left.
+// With one list that has the character the next is a period on; with more,
+// each test's step gives its lists and the next, read from registers, as a
+// gather from memory is slower.
 __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
     const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
     FitWalks walks) const {
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
   const __m512i testLimit = _mm512_set1_epi32(TestLimit);
+  if (count == 0) return 0;  // and so some list has a fitting test
+  const __m512i listBits = _mm512_set1_epi32(static_cast<int>(kListBits));
+  FitStepLanes steps;
+  for (std::size_t k = 0; k < 5; ++k) steps.part[k] = _mm512_loadu_si512(fitSteps_.data() + 16 * k);
+  const bool oneClass = fits_.size() == 1;
+  const __m512i period = _mm512_set1_epi32(fits_.front().period);
+  const __m512i onlyLists = _mm512_set1_epi32(
+      static_cast<int>(fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
     const __m512i slot = _mm512_maskz_loadu_epi32(live, notes.slots + i);
-    // As in WalksOneByOne; `lowest` bounded for the division.
+    // As in WalksOneByOne, `lowest` bounded to index the steps.
     const __m512i lowest = _mm512_min_epi32(
         _mm512_max_epi32(
             _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, slot, firstTests, 4),
@@ -267,25 +276,27 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
                                              _mm512_maskz_loadu_epi32(live, notes.lastTaken + i));
     const __m512i beforeSlot = _mm512_sub_epi32(slot, one);
     const __m512i draw = _mm512_add_epi32(slot, one);
-    for (std::size_t list = 0; list < lists_.size(); ++list) {
-      if (!lists_[list]) continue;
-      const ClassDivision division = DivisionOf(*lists_[list]);
-      const __m512i first = _mm512_set1_epi32(division.first);
-      const __m512i period = _mm512_set1_epi32(division.period);
-      const __m512i quotient = _mm512_mulhi_epu16(
-          _mm512_add_epi32(_mm512_max_epi32(lowest, first), _mm512_set1_epi32(division.addend)),
-          _mm512_set1_epi32(division.reciprocal));
-      __m512i test = _mm512_add_epi32(_mm512_mullo_epi16(quotient, period), first);
-      const __m512i listIndex = _mm512_set1_epi32(static_cast<std::int32_t>(list));
-      for (__mmask16 fits = _mm512_mask_cmple_epi32_mask(live, test, highest); fits != 0;
-           fits = _mm512_mask_cmple_epi32_mask(fits, test, highest)) {
-        _mm512_storeu_si512(walks.starts + kept,
-                            _mm512_maskz_compress_epi32(fits, _mm512_sub_epi32(beforeSlot, test)));
-        _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi32(fits, draw));
-        _mm512_storeu_si512(walks.lists + kept, listIndex);
-        kept += static_cast<std::size_t>(__builtin_popcount(fits));
+    // The first fitting test from `lowest` on: itself where it fits.
+    const __m512i lowestStep = FitStepOf(steps, lowest);
+    __m512i test = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(lowestStep, listBits),
+                                           _mm512_srli_epi32(lowestStep, kNextFitShift), lowest);
+    for (__mmask16 fits = _mm512_mask_cmple_epi32_mask(live, test, highest); fits != 0;
+         fits = _mm512_mask_cmple_epi32_mask(fits, test, highest)) {
+      _mm512_storeu_si512(walks.starts + kept,
+                          _mm512_maskz_compress_epi32(fits, _mm512_sub_epi32(beforeSlot, test)));
+      _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi32(fits, draw));
+      if (oneClass) {
+        _mm512_storeu_si512(walks.lists + kept, onlyLists);
         test = _mm512_add_epi32(test, period);
+      } else {
+        // No walk waits past test 76 for its first take, so that a test up
+        // to `highest` is in the steps.
+        const __m512i step = FitStepOf(steps, test);
+        _mm512_storeu_si512(walks.lists + kept,
+                            _mm512_maskz_compress_epi32(fits, _mm512_and_si512(step, listBits)));
+        test = _mm512_srli_epi32(step, kNextFitShift);
       }
+      kept += static_cast<std::size_t>(__builtin_popcount(fits));
     }
   }
   return kept;
@@ -293,14 +304,21 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
 KELVOX_AVX512_LOOPS_END
 
 // The same, eight noted draws at a time, the walks packed by the table of
-// their lanes.
+// their lanes; with more than one list, each test's step gathered.
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
     const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
     FitWalks walks) const {
+  if (count == 0) return 0;  // and so some list has a fitting test
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i afterLastStart = _mm256_set1_epi32(lastStart + 1);
   const __m256i testLimit = _mm256_set1_epi32(TestLimit);
+  const __m256i listBits = _mm256_set1_epi32(static_cast<int>(kListBits));
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const auto* const steps = reinterpret_cast<const int*>(fitSteps_.data());
+  const bool oneClass = fits_.size() == 1;
+  const __m256i period = _mm256_set1_epi32(fits_.front().period);
+  const __m256i onlyLists = _mm256_set1_epi32(
+      static_cast<int>(fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 8) {
     const auto liveCount = static_cast<std::int32_t>(std::min<std::size_t>(count - i, 8));
@@ -315,26 +333,28 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
                                              _mm256_maskload_epi32(notes.lastTaken + i, live));
     const __m256i beforeSlot = _mm256_sub_epi32(slot, one);
     const __m256i draw = _mm256_add_epi32(slot, one);
-    for (std::size_t list = 0; list < lists_.size(); ++list) {
-      if (!lists_[list]) continue;
-      const ClassDivision division = DivisionOf(*lists_[list]);
-      const __m256i first = _mm256_set1_epi32(division.first);
-      const __m256i period = _mm256_set1_epi32(division.period);
-      const __m256i quotient = _mm256_mulhi_epu16(
-          _mm256_add_epi32(_mm256_max_epi32(lowest, first), _mm256_set1_epi32(division.addend)),
-          _mm256_set1_epi32(division.reciprocal));
-      __m256i test = _mm256_add_epi32(_mm256_mullo_epi16(quotient, period), first);
-      const __m256i listIndex = _mm256_set1_epi32(static_cast<std::int32_t>(list));
-      __m256i fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), live);
-      for (auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)));
-           mask != 0; mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)))) {
-        StorePacked(walks.starts + kept, _mm256_sub_epi32(beforeSlot, test), mask);
-        StorePacked(walks.draws + kept, draw, mask);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), listIndex);
-        kept += static_cast<std::size_t>(__builtin_popcount(mask));
+    // The first fitting test from `lowest` on: itself where it fits.
+    const __m256i lowestStep = _mm256_i32gather_epi32(steps, lowest, 4);
+    __m256i test = _mm256_blendv_epi8(
+        lowest, _mm256_srli_epi32(lowestStep, kNextFitShift),
+        _mm256_cmpeq_epi32(_mm256_and_si256(lowestStep, listBits), _mm256_setzero_si256()));
+    __m256i fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), live);
+    for (auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)));
+         mask != 0; mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)))) {
+      StorePacked(walks.starts + kept, _mm256_sub_epi32(beforeSlot, test), mask);
+      StorePacked(walks.draws + kept, draw, mask);
+      if (oneClass) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), onlyLists);
         test = _mm256_add_epi32(test, period);
-        fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), fits);
+      } else {
+        // As in WalksSixteenAtOnce, a test up to `highest` is in the steps.
+        const __m256i step =
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), steps, test, fits, 4);
+        StorePacked(walks.lists + kept, _mm256_and_si256(step, listBits), mask);
+        test = _mm256_blendv_epi8(test, _mm256_srli_epi32(step, kNextFitShift), fits);
       }
+      kept += static_cast<std::size_t>(__builtin_popcount(mask));
+      fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), fits);
     }
   }
   return kept;
@@ -361,14 +381,14 @@ std::size_t FirstTakeNotes::WalksOneByOne(const std::int32_t* firstTests, FirstT
     const std::int32_t lowest = std::max(firstTests[slot], slot - 1 - lastStart);
     const std::int32_t highest = slot - 2 - notes.lastTaken[i];
     if (lowest > highest) continue;
-    for (std::size_t list = 0; list < lists_.size(); ++list) {
-      if (!lists_[list]) continue;
-      const auto index = static_cast<std::int32_t>(list);
-      const std::int32_t period = lists_[list]->period;
-      const NextFits& next = listNextFits_[list];
-      kept = period * kWalksWritten <= kWaitingWalks
-                 ? WriteFits<kWalksWritten>(index, next, period, slot, lowest, highest, walks, kept)
-                 : WriteFits<1>(index, next, period, slot, lowest, highest, walks, kept);
+    // No walk waits past test 76 for its first take, so that a test up to
+    // `highest` is in the steps.
+    for (std::int32_t test = nextFit_[lowest]; test <= highest; ++kept) {
+      const std::uint32_t step = fitSteps_[static_cast<std::size_t>(test)];
+      walks.starts[kept] = slot - 1 - test;
+      walks.draws[kept] = slot + 1;
+      walks.lists[kept] = step & kListBits;
+      test = static_cast<std::int32_t>(step >> kNextFitShift);
     }
   }
   return kept;
