@@ -226,6 +226,10 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
+ListSet FirstTakeNotes::OneClassLists() const {
+  return fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits;
+}
+
 // fitSteps_ in five vectors, read by lane: entries 0 to 31 and 32 to 63 by a
 // permute of two vectors each, 64 to 79 by one of the last.
 struct FitStepLanes {
@@ -260,8 +264,7 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
   for (std::size_t k = 0; k < 5; ++k) steps.part[k] = _mm512_loadu_si512(fitSteps_.data() + 16 * k);
   const bool oneClass = fits_.size() == 1;
   const __m512i period = _mm512_set1_epi32(fits_.front().period);
-  const __m512i onlyLists = _mm512_set1_epi32(
-      static_cast<int>(fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits));
+  const __m512i onlyLists = _mm512_set1_epi32(static_cast<int>(OneClassLists()));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
@@ -317,8 +320,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
   const auto* const steps = reinterpret_cast<const int*>(fitSteps_.data());
   const bool oneClass = fits_.size() == 1;
   const __m256i period = _mm256_set1_epi32(fits_.front().period);
-  const __m256i onlyLists = _mm256_set1_epi32(
-      static_cast<int>(fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits));
+  const __m256i onlyLists = _mm256_set1_epi32(static_cast<int>(OneClassLists()));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 8) {
     const auto liveCount = static_cast<std::int32_t>(std::min<std::size_t>(count - i, 8));
