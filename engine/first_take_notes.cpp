@@ -44,6 +44,37 @@ ClassDivision DivisionOf(const FitClass& fit) {
 // Classes the notes in vectors hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
+// The walks waiting for their first take, about as many as the tests a walk
+// waits, mostly go together to a draw of a low U, so that a draw takes
+// about kWaitingWalks / period walks of a list whose fitting tests lie
+// `period` apart: these are written at once, up to kWalksWritten, where
+// there are several.
+constexpr int kWaitingWalks = 15;
+constexpr int kWalksWritten = 3;
+
+// Writes after the first `kept` walks those of one class of fitting tests
+// `period` apart, for `lists`, of tests `lowest` to `highest`, that the draw
+// of `slot` gives their first character, and returns how many walks there
+// are then. A draw mostly takes at most `written` of them: these are
+// written whether they are or not, and kept by count, without a branch.
+template <int written>
+std::size_t WriteFits(ListSet lists, const NextFits& nextFit, std::int32_t period,
+                      std::int32_t slot, std::int32_t lowest, std::int32_t highest, FitWalks walks,
+                      std::size_t kept) {
+  const auto write = [&](std::int32_t test) {
+    walks.starts[kept] = slot - 1 - test;
+    walks.draws[kept] = slot + 1;
+    walks.lists[kept] = lists;
+  };
+  std::int32_t test = nextFit[lowest];
+  for (int i = 0; i < written; ++i, test += period) {
+    write(test);
+    kept += test <= highest;
+  }
+  for (; test <= highest; test += period, ++kept) write(test);
+  return kept;
+}
+
 }  // namespace
 
 NextFits NextFitsOf(const std::vector<FitClass>& fits) {
@@ -70,6 +101,10 @@ FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists
       }
     }
   }
+}
+
+ListSet FirstTakeNotes::OneClassLists() const {
+  return fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits;
 }
 
 std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
@@ -226,10 +261,6 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
-ListSet FirstTakeNotes::OneClassLists() const {
-  return fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits;
-}
-
 // fitSteps_ in five vectors, read by lane: entries 0 to 31 and 32 to 63 by a
 // permute of two vectors each, 64 to 79 by one of the last.
 struct FitStepLanes {
@@ -383,6 +414,15 @@ std::size_t FirstTakeNotes::WalksOneByOne(const std::int32_t* firstTests, FirstT
     const std::int32_t lowest = std::max(firstTests[slot], slot - 1 - lastStart);
     const std::int32_t highest = slot - 2 - notes.lastTaken[i];
     if (lowest > highest) continue;
+    if (fits_.size() == 1) {
+      const std::int32_t period = fits_.front().period;
+      kept =
+          period * kWalksWritten <= kWaitingWalks
+              ? WriteFits<kWalksWritten>(OneClassLists(), nextFit_, period, slot, lowest, highest,
+                                         walks, kept)
+              : WriteFits<1>(OneClassLists(), nextFit_, period, slot, lowest, highest, walks, kept);
+      continue;
+    }
     // No walk waits past test 76 for its first take, so that a test up to
     // `highest` is in the steps.
     for (std::int32_t test = nextFit_[lowest]; test <= highest; ++kept) {
