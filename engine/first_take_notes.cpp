@@ -286,10 +286,10 @@ __attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& 
 __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
     const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
     FitWalks walks) const {
+  if (count == 0) return 0;  // and so some list has a fitting test
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
   const __m512i testLimit = _mm512_set1_epi32(TestLimit);
-  if (count == 0) return 0;  // and so some list has a fitting test
   const __m512i listBits = _mm512_set1_epi32(static_cast<int>(kListBits));
   FitStepLanes steps;
   for (std::size_t k = 0; k < 5; ++k) steps.part[k] = _mm512_loadu_si512(fitSteps_.data() + 16 * k);
