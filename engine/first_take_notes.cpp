@@ -14,6 +14,8 @@ namespace kelvox {
 namespace {
 
 constexpr std::int32_t kNoFit = 1 << 20;
+// The same in 16-bit lanes: above every slot, and a slot less it above -2^15.
+constexpr std::int16_t kNoFit16 = 1 << 14;
 
 // A step of fitSteps_: the lists in the low bits, the next fitting test
 // (at most 2 x TestLimit) above them.
@@ -107,11 +109,11 @@ ListSet FirstTakeNotes::OneClassLists() const {
   return fitSteps_[static_cast<std::size_t>(fits_.front().first)] & kListBits;
 }
 
-std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t from, std::int32_t to,
+std::size_t FirstTakeNotes::Note(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512() && fits_.size() <= kMaxClassesAtOnce) {
-    return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
+  if (ProcessorHasAvx512Vbmi2() && fits_.size() <= kMaxClassesAtOnce) {
+    return ThirtyTwoAtOnce(firstTests, from, to, lastTaken, notes);
   }
   if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
     return EightAtOnce(firstTests, from, to, lastTaken, notes);
@@ -120,15 +122,15 @@ std::size_t FirstTakeNotes::Note(const std::int32_t* firstTests, std::int32_t fr
   return OneByOne(firstTests, from, to, lastTaken, notes);
 }
 
-std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_t from,
+std::size_t FirstTakeNotes::OneByOne(const std::int8_t* firstTests, std::int32_t from,
                                      std::int32_t to, std::int32_t& lastTaken,
                                      FirstTakes notes) const {
   std::int32_t last = lastTaken;
   std::size_t noted = 0;
   for (std::int32_t slot = from; slot < to; ++slot) {
     const std::int32_t first = firstTests[slot];
-    notes.slots[noted] = slot;
-    notes.lastTaken[noted] = last;
+    notes.slots[noted] = static_cast<std::int16_t>(slot);
+    notes.lastTaken[noted] = static_cast<std::int16_t>(last);
     // The youngest walk it takes at a fitting test is after the last taken.
     noted += slot - 1 - nextFit_[first] > last;
     last = std::max(last, slot - 1 - first);
@@ -145,13 +147,14 @@ std::size_t FirstTakeNotes::OneByOne(const std::int32_t* firstTests, std::int32_
 // a gather of it from the table is slower. The notes are packed by the
 // table of their lanes.
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
-    const std::int32_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
+    const std::int8_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
     FirstTakes notes) const {
   const __m256i byOne = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
   const __m256i byTwo = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
   const __m256i byFour = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3);
   const __m256i lastLane = _mm256_set1_epi32(7);
   const __m256i eight = _mm256_set1_epi32(8);
+  const __m256i ascending = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   struct ClassLanes {
     __m256i first, period, reciprocal, addend;
   };
@@ -162,13 +165,13 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     classes[k] = {_mm256_set1_epi32(division.first), _mm256_set1_epi32(division.period),
                   _mm256_set1_epi32(division.reciprocal), _mm256_set1_epi32(division.addend)};
   }
-  __m256i beforeSlot =
-      _mm256_add_epi32(_mm256_set1_epi32(from - 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  __m256i beforeSlot = _mm256_add_epi32(_mm256_set1_epi32(from - 1), ascending);
   __m256i last = _mm256_set1_epi32(lastTaken);
   std::size_t noted = 0;
   std::int32_t slot = from;
   for (; slot + 8 <= to; slot += 8) {
-    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot));
+    const __m256i first =
+        _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(firstTests + slot)));
     const __m256i youngest = _mm256_sub_epi32(beforeSlot, first);
     __m256i upTo = _mm256_max_epi32(youngest, _mm256_permutevar8x32_epi32(youngest, byOne));
     upTo = _mm256_max_epi32(upTo, _mm256_permutevar8x32_epi32(upTo, byTwo));
@@ -188,9 +191,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     }
     const __m256i note = _mm256_cmpgt_epi32(_mm256_sub_epi32(beforeSlot, nextFit), before);
     const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
-    const __m256i lanes = LanesOf(mask);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(notes.slots + noted),
-                        _mm256_add_epi32(_mm256_set1_epi32(slot), lanes));
+    StorePacked(notes.slots + noted, _mm256_add_epi32(_mm256_set1_epi32(slot), ascending), mask);
     noted += StorePacked(notes.lastTaken + noted, before, mask);
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
@@ -200,21 +201,20 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
 
-// The same, sixteen draws at a time, the running maximum from four maxima
-// and the notes packed by the processor.
+// The same, 32 draws at a time in 16-bit lanes, the notes packed by the
+// processor. From slot TestLimit on no walk is younger than 0, so that the
+// running maximum may shift zeros in: first within each 128-bit block, then
+// the blocks' maxima across them.
 KELVOX_AVX512_LOOPS_BEGIN
-__attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenAtOnce(
-    const std::int32_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
+__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNotes::ThirtyTwoAtOnce(
+    const std::int8_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
     FirstTakes notes) const {
-  const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  // Lane i from lane i - shift, the lowest from lane 0.
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i byOne = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(1)), zero);
-  const __m512i byTwo = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(2)), zero);
-  const __m512i byFour = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(4)), zero);
-  const __m512i byEight = _mm512_max_epi32(_mm512_sub_epi32(lanes, _mm512_set1_epi32(8)), zero);
-  const __m512i lastLane = _mm512_set1_epi32(15);
-  const __m512i sixteen = _mm512_set1_epi32(16);
+  const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
+                                         16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  // Lane i from lane i - 1, the lowest from the second vector's last.
+  const __m512i byOne = _mm512_sub_epi16(lanes, _mm512_set1_epi16(1));
+  const __m512i lastLane = _mm512_set1_epi16(31);
+  const __m512i thirtyTwo = _mm512_set1_epi16(32);
   struct ClassLanes {
     __m512i first, period, reciprocal, addend;
   };
@@ -222,41 +222,52 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::SixteenA
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
     const ClassDivision division = DivisionOf(fits_[k]);
-    classes[k] = {_mm512_set1_epi32(division.first), _mm512_set1_epi32(division.period),
-                  _mm512_set1_epi32(division.reciprocal), _mm512_set1_epi32(division.addend)};
+    classes[k] = {_mm512_set1_epi16(static_cast<std::int16_t>(division.first)),
+                  _mm512_set1_epi16(static_cast<std::int16_t>(division.period)),
+                  _mm512_set1_epi16(static_cast<std::int16_t>(division.reciprocal)),
+                  _mm512_set1_epi16(static_cast<std::int16_t>(division.addend))};
   }
-  __m512i beforeSlot = _mm512_add_epi32(_mm512_set1_epi32(from - 1), lanes);
-  __m512i last = _mm512_set1_epi32(lastTaken);
+  __m512i beforeSlot =
+      _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
+  __m512i last = _mm512_set1_epi16(static_cast<std::int16_t>(lastTaken));
   std::size_t noted = 0;
   std::int32_t slot = from;
-  for (; slot + 16 <= to; slot += 16) {
-    const __m512i first = _mm512_loadu_si512(firstTests + slot);
-    const __m512i youngest = _mm512_sub_epi32(beforeSlot, first);
-    __m512i upTo = _mm512_max_epi32(youngest, _mm512_permutexvar_epi32(byOne, youngest));
-    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byTwo, upTo));
-    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byFour, upTo));
-    upTo = _mm512_max_epi32(upTo, _mm512_permutexvar_epi32(byEight, upTo));
-    const __m512i before = _mm512_max_epi32(
-        last, _mm512_mask_blend_epi32(0x0001, _mm512_permutexvar_epi32(byOne, upTo), last));
-    __m512i nextFit = _mm512_set1_epi32(kNoFit);
+  for (; slot + 32 <= to; slot += 32) {
+    const __m512i first = _mm512_cvtepu8_epi16(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot)));
+    const __m512i youngest = _mm512_sub_epi16(beforeSlot, first);
+    __m512i upTo = _mm512_max_epi16(youngest, _mm512_bslli_epi128(youngest, 2));
+    upTo = _mm512_max_epi16(upTo, _mm512_bslli_epi128(upTo, 4));
+    upTo = _mm512_max_epi16(upTo, _mm512_bslli_epi128(upTo, 8));
+    // Each block's maximum in all its lanes, then carried one block up and
+    // two blocks up.
+    const __m512i blockMax =
+        _mm512_shuffle_epi32(_mm512_shufflehi_epi16(upTo, 0xFF), _MM_PERM_DDDD);
+    const __m512i fromBelow = _mm512_maskz_shuffle_i32x4(0xFFF0, blockMax, blockMax, 0x90);
+    const __m512i twoBlocks = _mm512_max_epi16(blockMax, fromBelow);
+    upTo = _mm512_max_epi16(_mm512_max_epi16(upTo, fromBelow),
+                            _mm512_maskz_shuffle_i32x4(0xFF00, twoBlocks, twoBlocks, 0x40));
+    const __m512i before = _mm512_max_epi16(last, _mm512_permutex2var_epi16(upTo, byOne, last));
+    __m512i nextFit = _mm512_set1_epi16(kNoFit16);
     for (std::size_t k = 0; k < classCount; ++k) {
       const ClassLanes& fit = classes[k];
-      const __m512i fromFirst = _mm512_max_epi32(first, fit.first);
+      const __m512i fromFirst = _mm512_max_epi16(first, fit.first);
       const __m512i quotient =
-          _mm512_mulhi_epu16(_mm512_add_epi32(fromFirst, fit.addend), fit.reciprocal);
-      nextFit = _mm512_min_epi32(
-          nextFit, _mm512_add_epi32(_mm512_mullo_epi16(quotient, fit.period), fit.first));
+          _mm512_mulhi_epu16(_mm512_add_epi16(fromFirst, fit.addend), fit.reciprocal);
+      nextFit = _mm512_min_epi16(
+          nextFit, _mm512_add_epi16(_mm512_mullo_epi16(quotient, fit.period), fit.first));
     }
-    const __mmask16 note = _mm512_cmpgt_epi32_mask(_mm512_sub_epi32(beforeSlot, nextFit), before);
+    const __mmask32 note = _mm512_cmpgt_epi16_mask(_mm512_sub_epi16(beforeSlot, nextFit), before);
     _mm512_storeu_si512(
         notes.slots + noted,
-        _mm512_maskz_compress_epi32(note, _mm512_add_epi32(_mm512_set1_epi32(slot), lanes)));
-    _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi32(note, before));
+        _mm512_maskz_compress_epi16(
+            note, _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(slot)), lanes)));
+    _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi16(note, before));
     noted += static_cast<std::size_t>(__builtin_popcount(note));
-    last = _mm512_permutexvar_epi32(lastLane, _mm512_max_epi32(upTo, last));
-    beforeSlot = _mm512_add_epi32(beforeSlot, sixteen);
+    last = _mm512_permutexvar_epi16(lastLane, _mm512_max_epi16(upTo, last));
+    beforeSlot = _mm512_add_epi16(beforeSlot, thirtyTwo);
   }
-  lastTaken = _mm_cvtsi128_si32(_mm512_castsi512_si128(last));
+  lastTaken = static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(last)));
   return noted +
          OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
 }
@@ -283,8 +294,8 @@ __attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& 
 // With one list that has the character the next is a period on; with more,
 // each test's step gives its lists and the next, read from registers, as a
 // gather from memory is slower.
-__attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
-    const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
+__attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
+    const std::int8_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
     FitWalks walks) const {
   if (count == 0) return 0;  // and so some list has a fitting test
   const __m512i one = _mm512_set1_epi32(1);
@@ -299,15 +310,17 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t FirstTakeNotes::WalksSix
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
-    const __m512i slot = _mm512_maskz_loadu_epi32(live, notes.slots + i);
-    // As in WalksOneByOne, `lowest` bounded to index the steps.
+    const __m512i slot = _mm512_cvtepi16_epi32(_mm256_maskz_loadu_epi16(live, notes.slots + i));
+    // As in WalksOneByOne, `lowest` bounded to index the steps; each first
+    // taking test gathered as the low byte of four.
+    const __m512i firstTest = _mm512_and_si512(
+        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, slot, firstTests, 1),
+        _mm512_set1_epi32(0xFF));
     const __m512i lowest = _mm512_min_epi32(
-        _mm512_max_epi32(
-            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, slot, firstTests, 4),
-            _mm512_sub_epi32(slot, afterLastStart)),
-        testLimit);
-    const __m512i highest = _mm512_sub_epi32(_mm512_sub_epi32(slot, _mm512_set1_epi32(2)),
-                                             _mm512_maskz_loadu_epi32(live, notes.lastTaken + i));
+        _mm512_max_epi32(firstTest, _mm512_sub_epi32(slot, afterLastStart)), testLimit);
+    const __m512i highest = _mm512_sub_epi32(
+        _mm512_sub_epi32(slot, _mm512_set1_epi32(2)),
+        _mm512_cvtepi16_epi32(_mm256_maskz_loadu_epi16(live, notes.lastTaken + i)));
     const __m512i beforeSlot = _mm512_sub_epi32(slot, one);
     const __m512i draw = _mm512_add_epi32(slot, one);
     // The first fitting test from `lowest` on: itself where it fits.
@@ -340,7 +353,7 @@ KELVOX_AVX512_LOOPS_END
 // The same, eight noted draws at a time, the walks packed by the table of
 // their lanes; with more than one list, each test's step gathered.
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
-    const std::int32_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
+    const std::int8_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
     FitWalks walks) const {
   if (count == 0) return 0;  // and so some list has a fitting test
   const __m256i one = _mm256_set1_epi32(1);
@@ -356,14 +369,20 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
   for (std::size_t i = 0; i < count; i += 8) {
     const auto liveCount = static_cast<std::int32_t>(std::min<std::size_t>(count - i, 8));
     const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(liveCount), lanes);
-    const __m256i slot = _mm256_maskload_epi32(notes.slots + i, live);
+    // The notes' arrays have room for eight past the last.
+    const __m256i slot = _mm256_and_si256(
+        _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.slots + i))),
+        live);
+    const __m256i firstTest = _mm256_and_si256(
+        _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                    reinterpret_cast<const int*>(firstTests), slot, live, 1),
+        _mm256_set1_epi32(0xFF));
     const __m256i lowest = _mm256_min_epi32(
-        _mm256_max_epi32(
-            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), firstTests, slot, live, 4),
-            _mm256_sub_epi32(slot, afterLastStart)),
-        testLimit);
-    const __m256i highest = _mm256_sub_epi32(_mm256_sub_epi32(slot, _mm256_set1_epi32(2)),
-                                             _mm256_maskload_epi32(notes.lastTaken + i, live));
+        _mm256_max_epi32(firstTest, _mm256_sub_epi32(slot, afterLastStart)), testLimit);
+    const __m256i highest = _mm256_sub_epi32(
+        _mm256_sub_epi32(slot, _mm256_set1_epi32(2)),
+        _mm256_cvtepi16_epi32(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.lastTaken + i))));
     const __m256i beforeSlot = _mm256_sub_epi32(slot, one);
     const __m256i draw = _mm256_add_epi32(slot, one);
     // The first fitting test from `lowest` on: itself where it fits.
@@ -394,7 +413,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
 }
 #endif
 
-std::size_t FirstTakeNotes::Walks(const std::int32_t* firstTests, FirstTakes notes,
+std::size_t FirstTakeNotes::Walks(const std::int8_t* firstTests, FirstTakes notes,
                                   std::size_t count, std::int32_t lastStart, FitWalks walks) const {
 #if defined(__x86_64__)
   if (ProcessorHasAvx512()) return WalksSixteenAtOnce(firstTests, notes, count, lastStart, walks);
@@ -403,7 +422,7 @@ std::size_t FirstTakeNotes::Walks(const std::int32_t* firstTests, FirstTakes not
   return WalksOneByOne(firstTests, notes, count, lastStart, walks);
 }
 
-std::size_t FirstTakeNotes::WalksOneByOne(const std::int32_t* firstTests, FirstTakes notes,
+std::size_t FirstTakeNotes::WalksOneByOne(const std::int8_t* firstTests, FirstTakes notes,
                                           std::size_t count, std::int32_t lastStart,
                                           FitWalks walks) const {
   std::size_t kept = 0;
@@ -411,7 +430,7 @@ std::size_t FirstTakeNotes::WalksOneByOne(const std::int32_t* firstTests, FirstT
     const std::int32_t slot = notes.slots[i];
     // The tests of the starts after the last taken before up to the
     // youngest taken, and only of starts up to lastStart.
-    const std::int32_t lowest = std::max(firstTests[slot], slot - 1 - lastStart);
+    const std::int32_t lowest = std::max<std::int32_t>(firstTests[slot], slot - 1 - lastStart);
     const std::int32_t highest = slot - 2 - notes.lastTaken[i];
     if (lowest > highest) continue;
     if (fits_.size() == 1) {

@@ -35,6 +35,12 @@ inline bool ProcessorHasAvx512() {
   return has;
 }
 
+// AVX-512 as above, with the compress of 16-bit lanes (VBMI2).
+inline bool ProcessorHasAvx512Vbmi2() {
+  static const bool has = ProcessorHasAvx512() && __builtin_cpu_supports("avx512vbmi2");
+  return has;
+}
+
 // The AVX-512 loops are compiled between these two: GCC 12's AVX-512 header
 // leaves the unused lanes of its results undefined in a way that its own
 // warnings take for reads of uninitialised values.

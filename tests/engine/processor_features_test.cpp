@@ -20,6 +20,8 @@ TEST(ProcessorFeatures, AreThoseOfTheProcessorLessThoseKelvoxVectorsLeavesUnused
                       cap != "baseline" && cap != "avx2";
   EXPECT_EQ(ProcessorHasAvx2(), avx2) << "KELVOX_VECTORS=" << cap;
   EXPECT_EQ(ProcessorHasAvx512(), avx512) << "KELVOX_VECTORS=" << cap;
+  EXPECT_EQ(ProcessorHasAvx512Vbmi2(), avx512 && __builtin_cpu_supports("avx512vbmi2"))
+      << "KELVOX_VECTORS=" << cap;
 }
 #endif
 
