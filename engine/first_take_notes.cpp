@@ -131,6 +131,7 @@ std::size_t FirstTakeNotes::OneByOne(const std::int8_t* firstTests, std::int32_t
     const std::int32_t first = firstTests[slot];
     notes.slots[noted] = static_cast<std::int16_t>(slot);
     notes.lastTaken[noted] = static_cast<std::int16_t>(last);
+    notes.firstTests[noted] = static_cast<std::int16_t>(first);
     // The youngest walk it takes at a fitting test is after the last taken.
     noted += slot - 1 - nextFit_[first] > last;
     last = std::max(last, slot - 1 - first);
@@ -192,13 +193,14 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
     const __m256i note = _mm256_cmpgt_epi32(_mm256_sub_epi32(beforeSlot, nextFit), before);
     const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
     StorePacked(notes.slots + noted, _mm256_add_epi32(_mm256_set1_epi32(slot), ascending), mask);
+    StorePacked(notes.firstTests + noted, first, mask);
     noted += StorePacked(notes.lastTaken + noted, before, mask);
     last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
     beforeSlot = _mm256_add_epi32(beforeSlot, eight);
   }
   lastTaken = _mm256_cvtsi256_si32(last);
-  return noted +
-         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
+  return noted + OneByOne(firstTests, slot, to, lastTaken,
+                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
 // The same, 32 draws at a time in 16-bit lanes, the notes packed by the
@@ -263,13 +265,14 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNot
         _mm512_maskz_compress_epi16(
             note, _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(slot)), lanes)));
     _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi16(note, before));
+    _mm512_storeu_si512(notes.firstTests + noted, _mm512_maskz_compress_epi16(note, first));
     noted += static_cast<std::size_t>(__builtin_popcount(note));
     last = _mm512_permutexvar_epi16(lastLane, _mm512_max_epi16(upTo, last));
     beforeSlot = _mm512_add_epi16(beforeSlot, thirtyTwo);
   }
   lastTaken = static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(last)));
-  return noted +
-         OneByOne(firstTests, slot, to, lastTaken, {notes.slots + noted, notes.lastTaken + noted});
+  return noted + OneByOne(firstTests, slot, to, lastTaken,
+                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
 // fitSteps_ in five vectors, read by lane: entries 0 to 31 and 32 to 63 by a
@@ -295,8 +298,7 @@ __attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& 
 // each test's step gives its lists and the next, read from registers, as a
 // gather from memory is slower.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
-    const std::int8_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
-    FitWalks walks) const {
+    FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
   if (count == 0) return 0;  // and so some list has a fitting test
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
@@ -311,11 +313,9 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
     const __m512i slot = _mm512_cvtepi16_epi32(_mm256_maskz_loadu_epi16(live, notes.slots + i));
-    // As in WalksOneByOne, `lowest` bounded to index the steps; each first
-    // taking test gathered as the low byte of four.
-    const __m512i firstTest = _mm512_and_si512(
-        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), live, slot, firstTests, 1),
-        _mm512_set1_epi32(0xFF));
+    // As in WalksOneByOne, `lowest` bounded to index the steps.
+    const __m512i firstTest =
+        _mm512_cvtepi16_epi32(_mm256_maskz_loadu_epi16(live, notes.firstTests + i));
     const __m512i lowest = _mm512_min_epi32(
         _mm512_max_epi32(firstTest, _mm512_sub_epi32(slot, afterLastStart)), testLimit);
     const __m512i highest = _mm512_sub_epi32(
@@ -352,9 +352,10 @@ KELVOX_AVX512_LOOPS_END
 
 // The same, eight noted draws at a time, the walks packed by the table of
 // their lanes; with more than one list, each test's step gathered.
-__attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
-    const std::int8_t* firstTests, FirstTakes notes, std::size_t count, std::int32_t lastStart,
-    FitWalks walks) const {
+__attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(FirstTakes notes,
+                                                                             std::size_t count,
+                                                                             std::int32_t lastStart,
+                                                                             FitWalks walks) const {
   if (count == 0) return 0;  // and so some list has a fitting test
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i afterLastStart = _mm256_set1_epi32(lastStart + 1);
@@ -373,10 +374,8 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
     const __m256i slot = _mm256_and_si256(
         _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.slots + i))),
         live);
-    const __m256i firstTest = _mm256_and_si256(
-        _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
-                                    reinterpret_cast<const int*>(firstTests), slot, live, 1),
-        _mm256_set1_epi32(0xFF));
+    const __m256i firstTest = _mm256_cvtepi16_epi32(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.firstTests + i)));
     const __m256i lowest = _mm256_min_epi32(
         _mm256_max_epi32(firstTest, _mm256_sub_epi32(slot, afterLastStart)), testLimit);
     const __m256i highest = _mm256_sub_epi32(
@@ -413,24 +412,23 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(
 }
 #endif
 
-std::size_t FirstTakeNotes::Walks(const std::int8_t* firstTests, FirstTakes notes,
-                                  std::size_t count, std::int32_t lastStart, FitWalks walks) const {
+std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
+                                  FitWalks walks) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(firstTests, notes, count, lastStart, walks);
-  if (ProcessorHasAvx2()) return WalksEightAtOnce(firstTests, notes, count, lastStart, walks);
+  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
+  if (ProcessorHasAvx2()) return WalksEightAtOnce(notes, count, lastStart, walks);
 #endif
-  return WalksOneByOne(firstTests, notes, count, lastStart, walks);
+  return WalksOneByOne(notes, count, lastStart, walks);
 }
 
-std::size_t FirstTakeNotes::WalksOneByOne(const std::int8_t* firstTests, FirstTakes notes,
-                                          std::size_t count, std::int32_t lastStart,
-                                          FitWalks walks) const {
+std::size_t FirstTakeNotes::WalksOneByOne(FirstTakes notes, std::size_t count,
+                                          std::int32_t lastStart, FitWalks walks) const {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::int32_t slot = notes.slots[i];
     // The tests of the starts after the last taken before up to the
     // youngest taken, and only of starts up to lastStart.
-    const std::int32_t lowest = std::max<std::int32_t>(firstTests[slot], slot - 1 - lastStart);
+    const std::int32_t lowest = std::max<std::int32_t>(notes.firstTests[i], slot - 1 - lastStart);
     const std::int32_t highest = slot - 2 - notes.lastTaken[i];
     if (lowest > highest) continue;
     if (fits_.size() == 1) {
