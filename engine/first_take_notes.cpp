@@ -64,8 +64,8 @@ std::size_t WriteFits(ListSet lists, const NextFits& nextFit, std::int32_t perio
                       std::int32_t slot, std::int32_t lowest, std::int32_t highest, FitWalks walks,
                       std::size_t kept) {
   const auto write = [&](std::int32_t test) {
-    walks.starts[kept] = slot - 1 - test;
-    walks.draws[kept] = slot + 1;
+    walks.starts[kept] = static_cast<std::int16_t>(slot - 1 - test);
+    walks.draws[kept] = static_cast<std::int16_t>(slot + 1);
     walks.lists[kept] = lists;
   };
   std::int32_t test = nextFit[lowest];
@@ -329,9 +329,11 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
                                            _mm512_srli_epi32(lowestStep, kNextFitShift), lowest);
     for (__mmask16 fits = _mm512_mask_cmple_epi32_mask(live, test, highest); fits != 0;
          fits = _mm512_mask_cmple_epi32_mask(fits, test, highest)) {
-      _mm512_storeu_si512(walks.starts + kept,
-                          _mm512_maskz_compress_epi32(fits, _mm512_sub_epi32(beforeSlot, test)));
-      _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi32(fits, draw));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.starts + kept),
+                          _mm512_cvtepi32_epi16(_mm512_maskz_compress_epi32(
+                              fits, _mm512_sub_epi32(beforeSlot, test))));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.draws + kept),
+                          _mm512_cvtepi32_epi16(_mm512_maskz_compress_epi32(fits, draw)));
       if (oneClass) {
         _mm512_storeu_si512(walks.lists + kept, onlyLists);
         test = _mm512_add_epi32(test, period);
@@ -343,6 +345,51 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
                             _mm512_maskz_compress_epi32(fits, _mm512_and_si512(step, listBits)));
         test = _mm512_srli_epi32(step, kNextFitShift);
       }
+      kept += static_cast<std::size_t>(__builtin_popcount(fits));
+    }
+  }
+  return kept;
+}
+// The walks of one list's class, 32 noted draws at a time in 16-bit lanes:
+// the first fitting test from `lowest` on by the product as in the notes,
+// and a period on in each round.
+__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t
+FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t count,
+                                               std::int32_t lastStart, FitWalks walks) const {
+  const ClassDivision division = DivisionOf(fits_.front());
+  const __m512i first = _mm512_set1_epi16(static_cast<std::int16_t>(division.first));
+  const __m512i period = _mm512_set1_epi16(static_cast<std::int16_t>(division.period));
+  const __m512i reciprocal = _mm512_set1_epi16(static_cast<std::int16_t>(division.reciprocal));
+  const __m512i addend = _mm512_set1_epi16(static_cast<std::int16_t>(division.addend));
+  const __m512i one = _mm512_set1_epi16(1);
+  const __m512i afterLastStart = _mm512_set1_epi16(static_cast<std::int16_t>(lastStart + 1));
+  const __m512i testLimit = _mm512_set1_epi16(TestLimit);
+  const __m512i onlyLists = _mm512_set1_epi32(static_cast<int>(OneClassLists()));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; i += 32) {
+    const auto live =
+        static_cast<__mmask32>(count - i >= 32 ? 0xFFFFFFFFu : (1u << (count - i)) - 1);
+    const __m512i slot = _mm512_maskz_loadu_epi16(live, notes.slots + i);
+    // As in WalksOneByOne.
+    const __m512i lowest =
+        _mm512_min_epi16(_mm512_max_epi16(_mm512_maskz_loadu_epi16(live, notes.firstTests + i),
+                                          _mm512_sub_epi16(slot, afterLastStart)),
+                         testLimit);
+    const __m512i highest = _mm512_sub_epi16(_mm512_sub_epi16(slot, _mm512_set1_epi16(2)),
+                                             _mm512_maskz_loadu_epi16(live, notes.lastTaken + i));
+    const __m512i beforeSlot = _mm512_sub_epi16(slot, one);
+    const __m512i draw = _mm512_add_epi16(slot, one);
+    const __m512i quotient =
+        _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_max_epi16(lowest, first), addend), reciprocal);
+    __m512i test = _mm512_add_epi16(_mm512_mullo_epi16(quotient, period), first);
+    for (__mmask32 fits = _mm512_mask_cmple_epi16_mask(live, test, highest); fits != 0;
+         fits = _mm512_mask_cmple_epi16_mask(fits, test, highest)) {
+      _mm512_storeu_si512(walks.starts + kept,
+                          _mm512_maskz_compress_epi16(fits, _mm512_sub_epi16(beforeSlot, test)));
+      _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi16(fits, draw));
+      _mm512_storeu_si512(walks.lists + kept, onlyLists);
+      _mm512_storeu_si512(walks.lists + kept + 16, onlyLists);
+      test = _mm512_add_epi16(test, period);
       kept += static_cast<std::size_t>(__builtin_popcount(fits));
     }
   }
@@ -415,6 +462,9 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(Fir
 std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
                                   FitWalks walks) const {
 #if defined(__x86_64__)
+  if (ProcessorHasAvx512Vbmi2() && fits_.size() == 1) {
+    return WalksOfOneClassThirtyTwoAtOnce(notes, count, lastStart, walks);
+  }
   if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
   if (ProcessorHasAvx2()) return WalksEightAtOnce(notes, count, lastStart, walks);
 #endif
@@ -444,8 +494,8 @@ std::size_t FirstTakeNotes::WalksOneByOne(FirstTakes notes, std::size_t count,
     // `highest` is in the steps.
     for (std::int32_t test = nextFit_[lowest]; test <= highest; ++kept) {
       const std::uint32_t step = fitSteps_[static_cast<std::size_t>(test)];
-      walks.starts[kept] = slot - 1 - test;
-      walks.draws[kept] = slot + 1;
+      walks.starts[kept] = static_cast<std::int16_t>(slot - 1 - test);
+      walks.draws[kept] = static_cast<std::int16_t>(slot + 1);
       walks.lists[kept] = step & kListBits;
       test = static_cast<std::int32_t>(step >> kNextFitShift);
     }
