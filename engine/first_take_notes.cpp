@@ -116,7 +116,7 @@ std::size_t FirstTakeNotes::Note(const std::int8_t* firstTests, std::int32_t fro
     return ThirtyTwoAtOnce(firstTests, from, to, lastTaken, notes);
   }
   if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
-    return EightAtOnce(firstTests, from, to, lastTaken, notes);
+    return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
   }
 #endif
   return OneByOne(firstTests, from, to, lastTaken, notes);
@@ -141,21 +141,24 @@ std::size_t FirstTakeNotes::OneByOne(const std::int8_t* firstTests, std::int32_t
 }
 
 #if defined(__x86_64__)
-// Eight draws at a time. The running maximum within the eight comes from
-// three maxima with the lanes shifted up by one, two and four, the lowest
-// lanes filled from the first, which leaves a maximum as it is. The next
-// fitting test of each class is found by the product as in NextInClass, as
-// a gather of it from the table is slower. The notes are packed by the
-// table of their lanes.
-__attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
+namespace {
+// Of 16 16-bit lanes: each half's last in all of its lanes.
+__attribute__((target("avx2"))) inline __m256i LastOfHalves(__m256i values) {
+  return _mm256_shuffle_epi32(_mm256_shufflehi_epi16(values, 0xFF), 0xFF);
+}
+}  // namespace
+
+// Sixteen draws at a time in 16-bit lanes. From slot TestLimit on no walk
+// is younger than 0, so that the running maximum may shift zeros in: within
+// each half of eight lanes, then the lower half's maximum into the upper.
+// The next fitting test of each class is found by the product as in
+// NextInClass, as a gather of it from the table is slower. The notes are
+// packed by the table of their lanes, half by half.
+__attribute__((target("avx2"))) std::size_t FirstTakeNotes::SixteenAtOnce(
     const std::int8_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
     FirstTakes notes) const {
-  const __m256i byOne = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
-  const __m256i byTwo = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
-  const __m256i byFour = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3);
-  const __m256i lastLane = _mm256_set1_epi32(7);
-  const __m256i eight = _mm256_set1_epi32(8);
-  const __m256i ascending = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i lanes = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m256i sixteen = _mm256_set1_epi16(16);
   struct ClassLanes {
     __m256i first, period, reciprocal, addend;
   };
@@ -163,42 +166,53 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::EightAtOnce(
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
     const ClassDivision division = DivisionOf(fits_[k]);
-    classes[k] = {_mm256_set1_epi32(division.first), _mm256_set1_epi32(division.period),
-                  _mm256_set1_epi32(division.reciprocal), _mm256_set1_epi32(division.addend)};
+    classes[k] = {_mm256_set1_epi16(static_cast<std::int16_t>(division.first)),
+                  _mm256_set1_epi16(static_cast<std::int16_t>(division.period)),
+                  _mm256_set1_epi16(static_cast<std::int16_t>(division.reciprocal)),
+                  _mm256_set1_epi16(static_cast<std::int16_t>(division.addend))};
   }
-  __m256i beforeSlot = _mm256_add_epi32(_mm256_set1_epi32(from - 1), ascending);
-  __m256i last = _mm256_set1_epi32(lastTaken);
+  __m256i beforeSlot =
+      _mm256_add_epi16(_mm256_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
+  __m256i last = _mm256_set1_epi16(static_cast<std::int16_t>(lastTaken));
+
   std::size_t noted = 0;
   std::int32_t slot = from;
-  for (; slot + 8 <= to; slot += 8) {
+  for (; slot + 16 <= to; slot += 16) {
     const __m256i first =
-        _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(firstTests + slot)));
-    const __m256i youngest = _mm256_sub_epi32(beforeSlot, first);
-    __m256i upTo = _mm256_max_epi32(youngest, _mm256_permutevar8x32_epi32(youngest, byOne));
-    upTo = _mm256_max_epi32(upTo, _mm256_permutevar8x32_epi32(upTo, byTwo));
-    upTo = _mm256_max_epi32(upTo, _mm256_permutevar8x32_epi32(upTo, byFour));
-    // The last walk taken before each draw; before the first, by the eight
-    // before.
-    const __m256i before = _mm256_max_epi32(
-        last, _mm256_blend_epi32(_mm256_permutevar8x32_epi32(upTo, byOne), last, 0x01));
-    __m256i nextFit = _mm256_set1_epi32(kNoFit);
+        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(firstTests + slot)));
+    const __m256i youngest = _mm256_sub_epi16(beforeSlot, first);
+    __m256i upTo = _mm256_max_epi16(youngest, _mm256_slli_si256(youngest, 2));
+    upTo = _mm256_max_epi16(upTo, _mm256_slli_si256(upTo, 4));
+    upTo = _mm256_max_epi16(upTo, _mm256_slli_si256(upTo, 8));
+    const __m256i halfMaxima = LastOfHalves(upTo);
+    upTo = _mm256_max_epi16(upTo, _mm256_permute2x128_si256(halfMaxima, halfMaxima, 0x08));
+    // Lane i from lane i - 1, the lowest 0, less than `last`.
+    const __m256i before = _mm256_max_epi16(
+        last, _mm256_alignr_epi8(upTo, _mm256_permute2x128_si256(upTo, upTo, 0x08), 14));
+    __m256i nextFit = _mm256_set1_epi16(kNoFit16);
     for (std::size_t k = 0; k < classCount; ++k) {
       const ClassLanes& fit = classes[k];
-      const __m256i fromFirst = _mm256_max_epi32(first, fit.first);
+      const __m256i fromFirst = _mm256_max_epi16(first, fit.first);
       const __m256i quotient =
-          _mm256_mulhi_epu16(_mm256_add_epi32(fromFirst, fit.addend), fit.reciprocal);
-      nextFit = _mm256_min_epi32(
-          nextFit, _mm256_add_epi32(_mm256_mullo_epi16(quotient, fit.period), fit.first));
+          _mm256_mulhi_epu16(_mm256_add_epi16(fromFirst, fit.addend), fit.reciprocal);
+      nextFit = _mm256_min_epi16(
+          nextFit, _mm256_add_epi16(_mm256_mullo_epi16(quotient, fit.period), fit.first));
     }
-    const __m256i note = _mm256_cmpgt_epi32(_mm256_sub_epi32(beforeSlot, nextFit), before);
-    const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(note)));
-    StorePacked(notes.slots + noted, _mm256_add_epi32(_mm256_set1_epi32(slot), ascending), mask);
-    StorePacked(notes.firstTests + noted, first, mask);
-    noted += StorePacked(notes.lastTaken + noted, before, mask);
-    last = _mm256_permutevar8x32_epi32(_mm256_max_epi32(upTo, last), lastLane);
-    beforeSlot = _mm256_add_epi32(beforeSlot, eight);
+    const __m256i note = _mm256_cmpgt_epi16(_mm256_sub_epi16(beforeSlot, nextFit), before);
+    // A byte per lane: the lower half's in bits 0 to 7, the upper's in 16 to 23.
+    const auto bytes = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_packs_epi16(note, _mm256_setzero_si256())));
+    const unsigned lower = bytes & 0xFF;
+    const unsigned upper = bytes >> 16 & 0xFF;
+    StorePackedWords(notes.slots + noted,
+                     _mm256_add_epi16(_mm256_set1_epi16(static_cast<std::int16_t>(slot)), lanes),
+                     lower, upper);
+    StorePackedWords(notes.firstTests + noted, first, lower, upper);
+    noted += StorePackedWords(notes.lastTaken + noted, before, lower, upper);
+    last = _mm256_permute4x64_epi64(LastOfHalves(_mm256_max_epi16(upTo, last)), 0xFF);
+    beforeSlot = _mm256_add_epi16(beforeSlot, sixteen);
   }
-  lastTaken = _mm256_cvtsi256_si32(last);
+  lastTaken = static_cast<std::int16_t>(_mm256_extract_epi16(last, 0));
   return noted + OneByOne(firstTests, slot, to, lastTaken,
                           {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
