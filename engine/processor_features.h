@@ -27,10 +27,11 @@ inline bool ProcessorHasAvx2() {
   return has;
 }
 
-// AVX-512 with its byte and word forms, with the operating system keeping
-// its registers.
+// AVX-512 with its byte and word forms and its forms of 128- and 256-bit
+// vectors, with the operating system keeping its registers.
 inline bool ProcessorHasAvx512() {
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vl") &&
                           !processor_features::CappedAt("avx2");
   return has;
 }

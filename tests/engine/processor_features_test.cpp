@@ -17,7 +17,7 @@ TEST(ProcessorFeatures, AreThoseOfTheProcessorLessThoseKelvoxVectorsLeavesUnused
   const std::string_view cap = value == nullptr ? "" : value;
   const bool avx2 = __builtin_cpu_supports("avx2") && cap != "baseline";
   const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                      cap != "baseline" && cap != "avx2";
+                      __builtin_cpu_supports("avx512vl") && cap != "baseline" && cap != "avx2";
   EXPECT_EQ(ProcessorHasAvx2(), avx2) << "KELVOX_VECTORS=" << cap;
   EXPECT_EQ(ProcessorHasAvx512(), avx512) << "KELVOX_VECTORS=" << cap;
   EXPECT_EQ(ProcessorHasAvx512Vbmi2(), avx512 && __builtin_cpu_supports("avx512vbmi2"))
