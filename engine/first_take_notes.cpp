@@ -142,6 +142,11 @@ std::size_t FirstTakeNotes::OneByOne(const std::int8_t* firstTests, std::int32_t
 
 #if defined(__x86_64__)
 namespace {
+// Sixteen 16-bit lanes from `from`.
+__attribute__((target("avx2"))) inline __m256i LoadWords(const std::int16_t* from) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+}
+
 // Of 16 16-bit lanes: each half's last in all of its lanes.
 __attribute__((target("avx2"))) inline __m256i LastOfHalves(__m256i values) {
   return _mm256_shuffle_epi32(_mm256_shufflehi_epi16(values, 0xFF), 0xFF);
@@ -435,8 +440,11 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(Fir
     const __m256i slot = _mm256_and_si256(
         _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.slots + i))),
         live);
-    const __m256i firstTest = _mm256_cvtepi16_epi32(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.firstTests + i)));
+    // Cleared past the last, as `lowest` indexes the steps.
+    const __m256i firstTest = _mm256_and_si256(
+        _mm256_cvtepi16_epi32(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(notes.firstTests + i))),
+        live);
     const __m256i lowest = _mm256_min_epi32(
         _mm256_max_epi32(firstTest, _mm256_sub_epi32(slot, afterLastStart)), testLimit);
     const __m256i highest = _mm256_sub_epi32(
@@ -471,6 +479,59 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(Fir
   }
   return kept;
 }
+
+// The walks of one list's class with AVX2, sixteen noted draws at a time in
+// 16-bit lanes, as in WalksOfOneClassThirtyTwoAtOnce, packed half by half by
+// a byte shuffle. The notes' arrays have room for sixteen past the last.
+__attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksOfOneClassSixteenAtOnce(
+    FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
+  const ClassDivision division = DivisionOf(fits_.front());
+  const __m256i first = _mm256_set1_epi16(static_cast<std::int16_t>(division.first));
+  const __m256i period = _mm256_set1_epi16(static_cast<std::int16_t>(division.period));
+  const __m256i reciprocal = _mm256_set1_epi16(static_cast<std::int16_t>(division.reciprocal));
+  const __m256i addend = _mm256_set1_epi16(static_cast<std::int16_t>(division.addend));
+  const __m256i one = _mm256_set1_epi16(1);
+  const __m256i afterLastStart = _mm256_set1_epi16(static_cast<std::int16_t>(lastStart + 1));
+  const __m256i testLimit = _mm256_set1_epi16(TestLimit);
+  const __m256i lanes = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m256i onlyLists = _mm256_set1_epi32(static_cast<int>(OneClassLists()));
+
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; i += 16) {
+    const auto liveCount = static_cast<std::int16_t>(std::min<std::size_t>(count - i, 16));
+    const __m256i live = _mm256_cmpgt_epi16(_mm256_set1_epi16(liveCount), lanes);
+    // Lanes past the last are ruled out by `live` alone.
+    const __m256i slot = LoadWords(notes.slots + i);
+    // As in WalksOneByOne.
+    const __m256i lowest = _mm256_min_epi16(
+        _mm256_max_epi16(LoadWords(notes.firstTests + i), _mm256_sub_epi16(slot, afterLastStart)),
+        testLimit);
+    const __m256i highest = _mm256_sub_epi16(_mm256_sub_epi16(slot, _mm256_set1_epi16(2)),
+                                             LoadWords(notes.lastTaken + i));
+    const __m256i beforeSlot = _mm256_sub_epi16(slot, one);
+    const __m256i draw = _mm256_add_epi16(slot, one);
+    const __m256i quotient =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_max_epi16(lowest, first), addend), reciprocal);
+    __m256i test = _mm256_add_epi16(_mm256_mullo_epi16(quotient, period), first);
+    __m256i fits = _mm256_andnot_si256(_mm256_cmpgt_epi16(test, highest), live);
+    // A byte per lane: the lower half's in bits 0 to 7, the upper's in 16 to 23.
+    for (auto bytes = static_cast<unsigned>(
+             _mm256_movemask_epi8(_mm256_packs_epi16(fits, _mm256_setzero_si256())));
+         bytes != 0; bytes = static_cast<unsigned>(
+                         _mm256_movemask_epi8(_mm256_packs_epi16(fits, _mm256_setzero_si256())))) {
+      const unsigned lower = bytes & 0xFF;
+      const unsigned upper = bytes >> 16 & 0xFF;
+      StorePackedWords(walks.starts + kept, _mm256_sub_epi16(beforeSlot, test), lower, upper);
+      StorePackedWords(walks.draws + kept, draw, lower, upper);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), onlyLists);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept + 8), onlyLists);
+      kept += static_cast<std::size_t>(__builtin_popcount(lower) + __builtin_popcount(upper));
+      test = _mm256_add_epi16(test, period);
+      fits = _mm256_andnot_si256(_mm256_cmpgt_epi16(test, highest), fits);
+    }
+  }
+  return kept;
+}
 #endif
 
 std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
@@ -480,6 +541,9 @@ std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int3
     return WalksOfOneClassThirtyTwoAtOnce(notes, count, lastStart, walks);
   }
   if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
+  if (ProcessorHasAvx2() && fits_.size() == 1) {
+    return WalksOfOneClassSixteenAtOnce(notes, count, lastStart, walks);
+  }
   if (ProcessorHasAvx2()) return WalksEightAtOnce(notes, count, lastStart, walks);
 #endif
   return WalksOneByOne(notes, count, lastStart, walks);
