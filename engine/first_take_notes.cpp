@@ -34,12 +34,15 @@ std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
 // What the vector forms find a class's next fitting test from test t by:
 // the quotient of t - first + period - 1 by the period is the high half of
 // its product with 2^16 / period rounded up, exact for dividends up to
-// 2^16 / period, and these stay below 2 x TestLimit.
+// 2^16 / period, and these stay below 2 x TestLimit. All in 16-bit lanes,
+// the reciprocal read as unsigned.
 struct ClassDivision {
-  std::int32_t first, period, reciprocal, addend;
+  std::int16_t first, period, reciprocal, addend;
 };
 ClassDivision DivisionOf(const FitClass& fit) {
-  return {fit.first, fit.period, (65536 + fit.period - 1) / fit.period, fit.period - 1 - fit.first};
+  return {static_cast<std::int16_t>(fit.first), static_cast<std::int16_t>(fit.period),
+          static_cast<std::int16_t>((65536 + fit.period - 1) / fit.period),
+          static_cast<std::int16_t>(fit.period - 1 - fit.first)};
 }
 #endif
 
@@ -171,15 +174,12 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::SixteenAtOnce(
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
     const ClassDivision division = DivisionOf(fits_[k]);
-    classes[k] = {_mm256_set1_epi16(static_cast<std::int16_t>(division.first)),
-                  _mm256_set1_epi16(static_cast<std::int16_t>(division.period)),
-                  _mm256_set1_epi16(static_cast<std::int16_t>(division.reciprocal)),
-                  _mm256_set1_epi16(static_cast<std::int16_t>(division.addend))};
+    classes[k] = {_mm256_set1_epi16(division.first), _mm256_set1_epi16(division.period),
+                  _mm256_set1_epi16(division.reciprocal), _mm256_set1_epi16(division.addend)};
   }
   __m256i beforeSlot =
       _mm256_add_epi16(_mm256_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
   __m256i last = _mm256_set1_epi16(static_cast<std::int16_t>(lastTaken));
-
   std::size_t noted = 0;
   std::int32_t slot = from;
   for (; slot + 16 <= to; slot += 16) {
@@ -243,10 +243,8 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNot
   const std::size_t classCount = fits_.size();
   for (std::size_t k = 0; k < classCount; ++k) {
     const ClassDivision division = DivisionOf(fits_[k]);
-    classes[k] = {_mm512_set1_epi16(static_cast<std::int16_t>(division.first)),
-                  _mm512_set1_epi16(static_cast<std::int16_t>(division.period)),
-                  _mm512_set1_epi16(static_cast<std::int16_t>(division.reciprocal)),
-                  _mm512_set1_epi16(static_cast<std::int16_t>(division.addend))};
+    classes[k] = {_mm512_set1_epi16(division.first), _mm512_set1_epi16(division.period),
+                  _mm512_set1_epi16(division.reciprocal), _mm512_set1_epi16(division.addend)};
   }
   __m512i beforeSlot =
       _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
@@ -311,23 +309,18 @@ __attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& 
                                  high);
 }
 
-// The walks of sixteen noted draws at a time, in rounds of the next fitting
-// test of each draw, packed by the processor, until no draw has one left.
-// With one list that has the character the next is a period on; with more,
-// each test's step gives its lists and the next, read from registers, as a
-// gather from memory is slower.
+// The walks of sixteen noted draws at a time, for the classes of several
+// lists, in rounds of the next fitting test of each draw, packed by the
+// processor, until no draw has one left: each test's step gives its lists
+// and the next, read from registers, as a gather from memory is slower.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes::WalksSixteenAtOnce(
     FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
-  if (count == 0) return 0;  // and so some list has a fitting test
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
   const __m512i testLimit = _mm512_set1_epi32(TestLimit);
   const __m512i listBits = _mm512_set1_epi32(static_cast<int>(kListBits));
   FitStepLanes steps;
   for (std::size_t k = 0; k < 5; ++k) steps.part[k] = _mm512_loadu_si512(fitSteps_.data() + 16 * k);
-  const bool oneClass = fits_.size() == 1;
-  const __m512i period = _mm512_set1_epi32(fits_.front().period);
-  const __m512i onlyLists = _mm512_set1_epi32(static_cast<int>(OneClassLists()));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
@@ -353,22 +346,18 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
                               fits, _mm512_sub_epi32(beforeSlot, test))));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.draws + kept),
                           _mm512_cvtepi32_epi16(_mm512_maskz_compress_epi32(fits, draw)));
-      if (oneClass) {
-        _mm512_storeu_si512(walks.lists + kept, onlyLists);
-        test = _mm512_add_epi32(test, period);
-      } else {
-        // No walk waits past test 76 for its first take, so that a test up
-        // to `highest` is in the steps.
-        const __m512i step = FitStepOf(steps, test);
-        _mm512_storeu_si512(walks.lists + kept,
-                            _mm512_maskz_compress_epi32(fits, _mm512_and_si512(step, listBits)));
-        test = _mm512_srli_epi32(step, kNextFitShift);
-      }
+      // No walk waits past test 76 for its first take, so that a test up to
+      // `highest` is in the steps.
+      const __m512i step = FitStepOf(steps, test);
+      _mm512_storeu_si512(walks.lists + kept,
+                          _mm512_maskz_compress_epi32(fits, _mm512_and_si512(step, listBits)));
+      test = _mm512_srli_epi32(step, kNextFitShift);
       kept += static_cast<std::size_t>(__builtin_popcount(fits));
     }
   }
   return kept;
 }
+
 // The walks of one list's class, 32 noted draws at a time in 16-bit lanes:
 // the first fitting test from `lowest` on by the product as in the notes,
 // and a period on in each round.
@@ -376,10 +365,10 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t
 FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t count,
                                                std::int32_t lastStart, FitWalks walks) const {
   const ClassDivision division = DivisionOf(fits_.front());
-  const __m512i first = _mm512_set1_epi16(static_cast<std::int16_t>(division.first));
-  const __m512i period = _mm512_set1_epi16(static_cast<std::int16_t>(division.period));
-  const __m512i reciprocal = _mm512_set1_epi16(static_cast<std::int16_t>(division.reciprocal));
-  const __m512i addend = _mm512_set1_epi16(static_cast<std::int16_t>(division.addend));
+  const __m512i first = _mm512_set1_epi16(division.first);
+  const __m512i period = _mm512_set1_epi16(division.period);
+  const __m512i reciprocal = _mm512_set1_epi16(division.reciprocal);
+  const __m512i addend = _mm512_set1_epi16(division.addend);
   const __m512i one = _mm512_set1_epi16(1);
   const __m512i afterLastStart = _mm512_set1_epi16(static_cast<std::int16_t>(lastStart + 1));
   const __m512i testLimit = _mm512_set1_epi16(TestLimit);
@@ -417,21 +406,17 @@ FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t cou
 KELVOX_AVX512_LOOPS_END
 
 // The same, eight noted draws at a time, the walks packed by the table of
-// their lanes; with more than one list, each test's step gathered.
+// their lanes, each test's step gathered.
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(FirstTakes notes,
                                                                              std::size_t count,
                                                                              std::int32_t lastStart,
                                                                              FitWalks walks) const {
-  if (count == 0) return 0;  // and so some list has a fitting test
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i afterLastStart = _mm256_set1_epi32(lastStart + 1);
   const __m256i testLimit = _mm256_set1_epi32(TestLimit);
   const __m256i listBits = _mm256_set1_epi32(static_cast<int>(kListBits));
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const auto* const steps = reinterpret_cast<const int*>(fitSteps_.data());
-  const bool oneClass = fits_.size() == 1;
-  const __m256i period = _mm256_set1_epi32(fits_.front().period);
-  const __m256i onlyLists = _mm256_set1_epi32(static_cast<int>(OneClassLists()));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 8) {
     const auto liveCount = static_cast<std::int32_t>(std::min<std::size_t>(count - i, 8));
@@ -463,16 +448,11 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(Fir
          mask != 0; mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fits)))) {
       StorePacked(walks.starts + kept, _mm256_sub_epi32(beforeSlot, test), mask);
       StorePacked(walks.draws + kept, draw, mask);
-      if (oneClass) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), onlyLists);
-        test = _mm256_add_epi32(test, period);
-      } else {
-        // As in WalksSixteenAtOnce, a test up to `highest` is in the steps.
-        const __m256i step =
-            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), steps, test, fits, 4);
-        StorePacked(walks.lists + kept, _mm256_and_si256(step, listBits), mask);
-        test = _mm256_blendv_epi8(test, _mm256_srli_epi32(step, kNextFitShift), fits);
-      }
+      // As in WalksSixteenAtOnce, a test up to `highest` is in the steps.
+      const __m256i step =
+          _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), steps, test, fits, 4);
+      StorePacked(walks.lists + kept, _mm256_and_si256(step, listBits), mask);
+      test = _mm256_blendv_epi8(test, _mm256_srli_epi32(step, kNextFitShift), fits);
       kept += static_cast<std::size_t>(__builtin_popcount(mask));
       fits = _mm256_andnot_si256(_mm256_cmpgt_epi32(test, highest), fits);
     }
@@ -486,16 +466,15 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksEightAtOnce(Fir
 __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksOfOneClassSixteenAtOnce(
     FirstTakes notes, std::size_t count, std::int32_t lastStart, FitWalks walks) const {
   const ClassDivision division = DivisionOf(fits_.front());
-  const __m256i first = _mm256_set1_epi16(static_cast<std::int16_t>(division.first));
-  const __m256i period = _mm256_set1_epi16(static_cast<std::int16_t>(division.period));
-  const __m256i reciprocal = _mm256_set1_epi16(static_cast<std::int16_t>(division.reciprocal));
-  const __m256i addend = _mm256_set1_epi16(static_cast<std::int16_t>(division.addend));
+  const __m256i first = _mm256_set1_epi16(division.first);
+  const __m256i period = _mm256_set1_epi16(division.period);
+  const __m256i reciprocal = _mm256_set1_epi16(division.reciprocal);
+  const __m256i addend = _mm256_set1_epi16(division.addend);
   const __m256i one = _mm256_set1_epi16(1);
   const __m256i afterLastStart = _mm256_set1_epi16(static_cast<std::int16_t>(lastStart + 1));
   const __m256i testLimit = _mm256_set1_epi16(TestLimit);
   const __m256i lanes = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const __m256i onlyLists = _mm256_set1_epi32(static_cast<int>(OneClassLists()));
-
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto liveCount = static_cast<std::int16_t>(std::min<std::size_t>(count - i, 16));
@@ -537,14 +516,14 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksOfOneClassSixte
 std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
                                   FitWalks walks) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512Vbmi2() && fits_.size() == 1) {
-    return WalksOfOneClassThirtyTwoAtOnce(notes, count, lastStart, walks);
+  if (fits_.size() == 1) {
+    if (ProcessorHasAvx512Vbmi2())
+      return WalksOfOneClassThirtyTwoAtOnce(notes, count, lastStart, walks);
+    if (ProcessorHasAvx2()) return WalksOfOneClassSixteenAtOnce(notes, count, lastStart, walks);
+  } else {
+    if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
+    if (ProcessorHasAvx2()) return WalksEightAtOnce(notes, count, lastStart, walks);
   }
-  if (ProcessorHasAvx512()) return WalksSixteenAtOnce(notes, count, lastStart, walks);
-  if (ProcessorHasAvx2() && fits_.size() == 1) {
-    return WalksOfOneClassSixteenAtOnce(notes, count, lastStart, walks);
-  }
-  if (ProcessorHasAvx2()) return WalksEightAtOnce(notes, count, lastStart, walks);
 #endif
   return WalksOneByOne(notes, count, lastStart, walks);
 }
