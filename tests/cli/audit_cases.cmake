@@ -36,7 +36,12 @@ kelvox_cli_case(audit_saved_file
   STDOUT_REGEX "saved_batch.txt: 1 batch holds the whole file \\(3 passwords\\); 13 batches start with its first password 74057421\\.\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
 kelvox_cli_case(audit_unreadable_file
   ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt
-  EXIT 2 STDERR "kelvox-cli audit: cannot read '${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt'\n")
+  EXIT 2 STDERR "kelvox-cli audit: cannot read '${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt': No such file or directory\n")
+# A folder opens on some systems and fails only when read; either way the
+# reason is the system's own.
+kelvox_cli_case(audit_folder_as_file
+  ARGS audit --file ${CMAKE_CURRENT_SOURCE_DIR}/fixtures
+  EXIT 2 STDERR_REGEX "^kelvox-cli audit: cannot read '[^']*/fixtures': (Is a directory|Permission denied)\n$")
 kelvox_cli_case(audit_position_out_of_range
   ARGS audit --position 41 abcd
   EXIT 2 STDERR "kelvox-cli audit: --position: '41' is not accepted; use a whole number from 1 to 40\n")

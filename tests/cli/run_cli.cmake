@@ -6,6 +6,7 @@
 #   STDOUT_REGEX  instead of STDOUT, a pattern the output must match
 #   STDOUT_FILE   instead of STDOUT, the file that takes the output unchecked
 #   STDERR        the exact standard error
+#   STDERR_REGEX  instead of STDERR, a pattern the error output must match
 include(${CASE_FILE})
 if(DEFINED STDOUT_FILE)
   execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
@@ -25,7 +26,11 @@ if(DEFINED STDOUT_REGEX)
 elseif(NOT DEFINED STDOUT_FILE AND NOT out STREQUAL STDOUT)
   string(APPEND failures "stdout [${out}], expected [${STDOUT}]\n")
 endif()
-if(NOT err STREQUAL STDERR)
+if(DEFINED STDERR_REGEX)
+  if(NOT err MATCHES "${STDERR_REGEX}")
+    string(APPEND failures "stderr [${err}] does not match [${STDERR_REGEX}]\n")
+  endif()
+elseif(NOT err STREQUAL STDERR)
   string(APPEND failures "stderr [${err}], expected [${STDERR}]\n")
 endif()
 if(failures)
