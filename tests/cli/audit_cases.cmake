@@ -42,6 +42,12 @@ kelvox_cli_case(audit_unreadable_file
 kelvox_cli_case(audit_folder_as_file
   ARGS audit --file ${CMAKE_CURRENT_SOURCE_DIR}/fixtures
   EXIT 2 STDERR_REGEX "^kelvox-cli audit: cannot read '[^']*/fixtures': (Is a directory|Permission denied)\n$")
+# Far more than a batch: refused before it is read to the end.
+string(REPEAT "74057421      " 5000 large_batch)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/large_file.txt "${large_batch}")
+kelvox_cli_case(audit_file_too_large
+  ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/large_file.txt
+  EXIT 2 STDERR "kelvox-cli audit: '${CMAKE_CURRENT_BINARY_DIR}/large_file.txt' is too large for a saved batch: it holds more than 65536 bytes\n")
 kelvox_cli_case(audit_position_out_of_range
   ARGS audit --position 41 abcd
   EXIT 2 STDERR "kelvox-cli audit: --position: '41' is not accepted; use a whole number from 1 to 40\n")
