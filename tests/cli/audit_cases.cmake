@@ -25,6 +25,11 @@ kelvox_cli_case(audit_character_outside_every_alphabet
 kelvox_cli_case(audit_too_long
   ARGS audit abcdefghijklmnopqrstu
   EXIT 3 STDOUT "abcdefghijklmnopqrstu: no Kelvox batch makes it: passwords have at most 20 characters.\n")
+# An escape byte reaches the terminal as text, not as the start of a control.
+string(ASCII 27 escape)
+kelvox_cli_case(audit_control_character
+  ARGS audit "a${escape}[31m"
+  EXIT 3 STDOUT "a\\x1b[31m: no Kelvox batch makes it: '\\x1b' is in none of its alphabets.\n")
 # A password may start with '-'; after "--" even with "--".
 kelvox_cli_case(audit_passwords_with_dashes
   ARGS audit ${simple_lcg} --keys all --capitals no --position 1 --limit 0 -~d -- --x
