@@ -30,11 +30,17 @@ TEST(ShownText, KeepsCharactersAndEscapesEveryOtherByte) {
       {"\xc0\xaf", "\\xc0\\xaf", "\"\\ufffd\\ufffd\""},                  // overlong "/"
       {"\xed\xa0\x80", "\\xed\\xa0\\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate
       {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
+      {"\xf8\x90\x80\x80", "\\xf8\\x90\\x80\\x80",
+       "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // no lead byte from 0xF8 on
   };
   for (const ShownCase& c : cases) {
     EXPECT_EQ(TerminalText(c.text), c.terminal) << c.terminal;
     EXPECT_EQ(JsonString(c.text), c.json) << c.terminal;
   }
+  // A sequence that the text's end cuts short, though the bytes go on.
+  const std::string_view cutShort("\xc3\xa9", 1);
+  EXPECT_EQ(TerminalText(cutShort), "\\xc3");
+  EXPECT_EQ(JsonString(cutShort), "\"\\ufffd\"");
 }
 
 }  // namespace
