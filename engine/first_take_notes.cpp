@@ -8,6 +8,7 @@
 
 #include "engine/packed_lanes.h"
 #include "engine/processor_features.h"
+#include "engine/table_lanes.h"
 
 namespace kelvox {
 
@@ -292,23 +293,6 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNot
                           {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
-// fitSteps_ in five vectors, read by lane: entries 0 to 31 and 32 to 63 by a
-// permute of two vectors each, 64 to 79 by one of the last.
-struct FitStepLanes {
-  __m512i part[5];
-};
-
-__attribute__((target("avx512f"))) inline __m512i FitStepOf(const FitStepLanes& steps,
-                                                            __m512i test) {
-  const __m512i low = _mm512_permutex2var_epi32(steps.part[0], test, steps.part[1]);
-  const __m512i middle = _mm512_permutex2var_epi32(steps.part[2], test, steps.part[3]);
-  const __m512i high = _mm512_permutexvar_epi32(test, steps.part[4]);
-  const __m512i upToHigh =
-      _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(test, _mm512_set1_epi32(32)), low, middle);
-  return _mm512_mask_blend_epi32(_mm512_cmpge_epi32_mask(test, _mm512_set1_epi32(64)), upToHigh,
-                                 high);
-}
-
 // The walks of sixteen noted draws at a time, for the classes of several
 // lists, in rounds of the next fitting test of each draw, packed by the
 // processor, until no draw has one left: each test's step gives its lists
@@ -319,8 +303,8 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
   const __m512i afterLastStart = _mm512_set1_epi32(lastStart + 1);
   const __m512i testLimit = _mm512_set1_epi32(TestLimit);
   const __m512i listBits = _mm512_set1_epi32(static_cast<int>(kListBits));
-  FitStepLanes steps;
-  for (std::size_t k = 0; k < 5; ++k) steps.part[k] = _mm512_loadu_si512(fitSteps_.data() + 16 * k);
+  static_assert(std::tuple_size_v<decltype(fitSteps_)> == kTableLaneEntries);
+  const TableLanes steps = LoadTableLanes(fitSteps_.data());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 16) {
     const auto live = static_cast<__mmask16>(count - i >= 16 ? 0xFFFF : (1u << (count - i)) - 1);
@@ -336,7 +320,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
     const __m512i beforeSlot = _mm512_sub_epi32(slot, one);
     const __m512i draw = _mm512_add_epi32(slot, one);
     // The first fitting test from `lowest` on: itself where it fits.
-    const __m512i lowestStep = FitStepOf(steps, lowest);
+    const __m512i lowestStep = EachLanesEntry(steps, lowest);
     __m512i test = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(lowestStep, listBits),
                                            _mm512_srli_epi32(lowestStep, kNextFitShift), lowest);
     for (__mmask16 fits = _mm512_mask_cmple_epi32_mask(live, test, highest); fits != 0;
@@ -348,7 +332,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) std::size_t FirstTakeNotes:
                           _mm512_cvtepi32_epi16(_mm512_maskz_compress_epi32(fits, draw)));
       // No walk waits past test 76 for its first take, so that a test up to
       // `highest` is in the steps.
-      const __m512i step = FitStepOf(steps, test);
+      const __m512i step = EachLanesEntry(steps, test);
       _mm512_storeu_si512(walks.lists + kept,
                           _mm512_maskz_compress_epi32(fits, _mm512_and_si512(step, listBits)));
       test = _mm512_srli_epi32(step, kNextFitShift);
