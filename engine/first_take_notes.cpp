@@ -18,6 +18,12 @@ constexpr std::int32_t kNoFit = 1 << 20;
 // The same in 16-bit lanes: above every slot, and a slot less it above -2^15.
 constexpr std::int16_t kNoFit16 = 1 << 14;
 
+// The same as a byte, above every next fitting test (at most 2 x
+// TestLimit): a slot less it lies below the last walk taken, which is never
+// more than TestLimit + 2 slots back.
+constexpr std::uint8_t kNoFitByte = 255;
+static_assert(2 * TestLimit < kNoFitByte);
+
 // A step of fitSteps_: the lists in the low bits, the next fitting test
 // (at most 2 x TestLimit) above them.
 constexpr int kNextFitShift = 24;
@@ -47,7 +53,7 @@ ClassDivision DivisionOf(const FitClass& fit) {
 }
 #endif
 
-// Classes the notes in vectors hold: one per list, and more than there are.
+// Classes the notes with AVX2 hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
 // The walks waiting for their first take, about as many as the tests a walk
@@ -97,6 +103,11 @@ FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists
     if (fit) fits_.push_back(*fit);
   }
   nextFit_ = NextFitsOf(fits_);
+  nextFitBytes_.fill(kNoFitByte);
+  for (std::int32_t test = 0; test <= TestLimit; ++test) {
+    nextFitBytes_[static_cast<std::size_t>(test)] =
+        static_cast<std::uint8_t>(std::min<std::int32_t>(nextFit_[test], kNoFitByte));
+  }
   for (std::size_t test = 0; test < fitSteps_.size(); ++test) {
     const auto next = test < TestLimit ? static_cast<std::uint32_t>(nextFit_[test + 1]) : 255u;
     fitSteps_[test] = std::min(next, 255u) << kNextFitShift;
@@ -116,9 +127,7 @@ ListSet FirstTakeNotes::OneClassLists() const {
 std::size_t FirstTakeNotes::Note(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512Vbmi2() && fits_.size() <= kMaxClassesAtOnce) {
-    return ThirtyTwoAtOnce(firstTests, from, to, lastTaken, notes);
-  }
+  if (ProcessorHasAvx512Vbmi()) return ThirtyTwoAtOnce(firstTests, from, to, lastTaken, notes);
   if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
     return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
   }
@@ -226,35 +235,30 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::SixteenAtOnce(
 // The same, 32 draws at a time in 16-bit lanes, the notes packed by the
 // processor. From slot TestLimit on no walk is younger than 0, so that the
 // running maximum may shift zeros in: first within each 128-bit block, then
-// the blocks' maxima across them.
+// the blocks' maxima across them. The next fitting test of every class at
+// once is a byte permute of the table of them, whatever the classes.
 KELVOX_AVX512_LOOPS_BEGIN
-__attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNotes::ThirtyTwoAtOnce(
-    const std::int8_t* firstTests, std::int32_t from, std::int32_t to, std::int32_t& lastTaken,
-    FirstTakes notes) const {
+__attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2"))) std::size_t
+FirstTakeNotes::ThirtyTwoAtOnce(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
+                                std::int32_t& lastTaken, FirstTakes notes) const {
   const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
                                          16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   // Lane i from lane i - 1, the lowest from the second vector's last.
   const __m512i byOne = _mm512_sub_epi16(lanes, _mm512_set1_epi16(1));
   const __m512i lastLane = _mm512_set1_epi16(31);
   const __m512i thirtyTwo = _mm512_set1_epi16(32);
-  struct ClassLanes {
-    __m512i first, period, reciprocal, addend;
-  };
-  std::array<ClassLanes, kMaxClassesAtOnce> classes;
-  const std::size_t classCount = fits_.size();
-  for (std::size_t k = 0; k < classCount; ++k) {
-    const ClassDivision division = DivisionOf(fits_[k]);
-    classes[k] = {_mm512_set1_epi16(division.first), _mm512_set1_epi16(division.period),
-                  _mm512_set1_epi16(division.reciprocal), _mm512_set1_epi16(division.addend)};
-  }
+  static_assert(sizeof(nextFitBytes_) == 128);
+  const __m512i nextFitsLow = _mm512_loadu_si512(nextFitBytes_.data());
+  const __m512i nextFitsHigh = _mm512_loadu_si512(nextFitBytes_.data() + 64);
   __m512i beforeSlot =
       _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
   __m512i last = _mm512_set1_epi16(static_cast<std::int16_t>(lastTaken));
   std::size_t noted = 0;
   std::int32_t slot = from;
   for (; slot + 32 <= to; slot += 32) {
-    const __m512i first = _mm512_cvtepu8_epi16(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot)));
+    const __m256i firstBytes =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot));
+    const __m512i first = _mm512_cvtepu8_epi16(firstBytes);
     const __m512i youngest = _mm512_sub_epi16(beforeSlot, first);
     __m512i upTo = _mm512_max_epi16(youngest, _mm512_bslli_epi128(youngest, 2));
     upTo = _mm512_max_epi16(upTo, _mm512_bslli_epi128(upTo, 4));
@@ -268,15 +272,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2"))) std::size_t FirstTakeNot
     upTo = _mm512_max_epi16(_mm512_max_epi16(upTo, fromBelow),
                             _mm512_maskz_shuffle_i32x4(0xFF00, twoBlocks, twoBlocks, 0x40));
     const __m512i before = _mm512_max_epi16(last, _mm512_permutex2var_epi16(upTo, byOne, last));
-    __m512i nextFit = _mm512_set1_epi16(kNoFit16);
-    for (std::size_t k = 0; k < classCount; ++k) {
-      const ClassLanes& fit = classes[k];
-      const __m512i fromFirst = _mm512_max_epi16(first, fit.first);
-      const __m512i quotient =
-          _mm512_mulhi_epu16(_mm512_add_epi16(fromFirst, fit.addend), fit.reciprocal);
-      nextFit = _mm512_min_epi16(
-          nextFit, _mm512_add_epi16(_mm512_mullo_epi16(quotient, fit.period), fit.first));
-    }
+    // Tests lie below 128, so that the upper 32 indexes are never read.
+    const __m512i nextFit = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(
+        _mm512_permutex2var_epi8(nextFitsLow, _mm512_castsi256_si512(firstBytes), nextFitsHigh)));
     const __mmask32 note = _mm512_cmpgt_epi16_mask(_mm512_sub_epi16(beforeSlot, nextFit), before);
     _mm512_storeu_si512(
         notes.slots + noted,

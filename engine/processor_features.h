@@ -42,6 +42,13 @@ inline bool ProcessorHasAvx512Vbmi2() {
   return has;
 }
 
+// AVX-512 as above, with the compress of 16-bit lanes (VBMI2) and the
+// permutes of bytes (VBMI).
+inline bool ProcessorHasAvx512Vbmi() {
+  static const bool has = ProcessorHasAvx512Vbmi2() && __builtin_cpu_supports("avx512vbmi");
+  return has;
+}
+
 // The AVX-512 loops are compiled between these two: GCC 12's AVX-512 header
 // leaves the unused lanes of its results undefined in a way that its own
 // warnings take for reads of uninitialised values.
