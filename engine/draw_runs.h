@@ -69,21 +69,24 @@ __attribute__((target("avx2"))) inline __m256i CoarseKeysNearZero(__m256i keys) 
   return _mm256_cmpgt_epi32(_mm256_set1_epi32(kCoarseKeyEdge), keys);
 }
 
-// A method whose eight steps are one step of their own makes each run as
-// eight lanes of consecutive draws; any other steps each eight runs side by
-// side, one lane each, and turns each square of eight states around.
+// A method whose eight steps are one step of their own, and whose first
+// eight states are found at once, makes each run as eight lanes of
+// consecutive draws; any other steps each eight runs side by side, one lane
+// each, and turns each square of eight states around.
 template <class Method>
 __attribute__((target("avx2"))) std::uint32_t DrawRunsEightAtOnce(
     const Method& method, const std::array<std::uint32_t, kDrawRuns>& before, std::size_t perRun,
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(32)));
   __m256i lowest = _mm256_set1_epi32(-1);
-  if constexpr (requires(Lanes lanes) { method.template StepLanesBy<8>(lanes); }) {
+  if constexpr (requires(Lanes lanes) {
+                  method.template StepLanesBy<8>(lanes);
+                  method.StepsInLanes(0, lanes);
+                }) {
     // Each run as eight lanes of consecutive draws, eight steps at a time.
     Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
-      std::uint32_t state = before[run];
-      for (int lane = 0; lane < 8; ++lane) runs[run][lane] = state = method.Next(state);
+      method.StepsInLanes(before[run], runs[run]);
     }
     for (std::size_t i = 0; i < perRun; i += 8) {
       for (std::size_t run = 0; run < kDrawRuns; ++run) {
@@ -190,11 +193,13 @@ __attribute__((target("avx512f"))) std::uint32_t DrawRunsSixteenAtOnce(
     std::uint32_t* states, std::int32_t* keys) {
   using Lanes = std::uint32_t __attribute__((vector_size(64)));
   __m512i lowest = _mm512_set1_epi32(-1);
-  if constexpr (requires(Lanes lanes) { method.template StepLanesBy<16>(lanes); }) {
+  if constexpr (requires(Lanes lanes) {
+                  method.template StepLanesBy<16>(lanes);
+                  method.StepsInLanes(0, lanes);
+                }) {
     Lanes runs[kDrawRuns];
     for (std::size_t run = 0; run < kDrawRuns; ++run) {
-      std::uint32_t state = before[run];
-      for (int lane = 0; lane < 16; ++lane) runs[run][lane] = state = method.Next(state);
+      method.StepsInLanes(before[run], runs[run]);
     }
     for (std::size_t i = 0; i < perRun; i += 16) {
       for (std::size_t run = 0; run < kDrawRuns; ++run) {
