@@ -49,6 +49,13 @@ inline bool ProcessorHasAvx512Vbmi() {
   return has;
 }
 
+// AVX-512 as above, with the byte permutes, and the affine maps of bytes
+// over GF(2) (GFNI).
+inline bool ProcessorHasGfni() {
+  static const bool has = ProcessorHasAvx512Vbmi() && __builtin_cpu_supports("gfni");
+  return has;
+}
+
 // The AVX-512 loops are compiled between these two: GCC 12's AVX-512 header
 // leaves the unused lanes of its results undefined in a way that its own
 // warnings take for reads of uninitialised values.

@@ -22,6 +22,10 @@ TEST(ProcessorFeatures, AreThoseOfTheProcessorLessThoseKelvoxVectorsLeavesUnused
   EXPECT_EQ(ProcessorHasAvx512(), avx512) << "KELVOX_VECTORS=" << cap;
   EXPECT_EQ(ProcessorHasAvx512Vbmi2(), avx512 && __builtin_cpu_supports("avx512vbmi2"))
       << "KELVOX_VECTORS=" << cap;
+  EXPECT_EQ(ProcessorHasGfni(), avx512 && __builtin_cpu_supports("avx512vbmi2") &&
+                                    __builtin_cpu_supports("avx512vbmi") &&
+                                    __builtin_cpu_supports("gfni"))
+      << "KELVOX_VECTORS=" << cap;
 }
 #endif
 
