@@ -18,11 +18,16 @@ constexpr std::int32_t kNoFit = 1 << 20;
 // The same in 16-bit lanes: above every slot, and a slot less it above -2^15.
 constexpr std::int16_t kNoFit16 = 1 << 14;
 
-// The same as a byte, above every next fitting test (at most 2 x
-// TestLimit): a slot less it lies below the last walk taken, which is never
-// more than TestLimit + 2 slots back.
-constexpr std::uint8_t kNoFitByte = 255;
-static_assert(2 * TestLimit < kNoFitByte);
+// The next fitting tests as bytes, those past it and none as it: no draw's
+// first takes reach a test past 77, as every walk is taken by its 77th test,
+// so that to the notes every test from 78 on is alike. In the notes' biased
+// bytes, a slot less it lies at 0 or above.
+constexpr std::uint8_t kFarFitByte = 127;
+static_assert(kFarFitByte > TestLimit + 1);
+// The bias of the notes' bytes: slots from TestLimit + 2 before a group of
+// 64 to its last lie between it and 255.
+constexpr std::int32_t kByteBias = 128;
+static_assert(kByteBias > TestLimit + 2 && kByteBias + 63 <= 255);
 
 // A step of fitSteps_: the lists in the low bits, the next fitting test
 // (at most 2 x TestLimit) above them.
@@ -103,10 +108,10 @@ FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists
     if (fit) fits_.push_back(*fit);
   }
   nextFit_ = NextFitsOf(fits_);
-  nextFitBytes_.fill(kNoFitByte);
+  nextFitBytes_.fill(kFarFitByte);
   for (std::int32_t test = 0; test <= TestLimit; ++test) {
     nextFitBytes_[static_cast<std::size_t>(test)] =
-        static_cast<std::uint8_t>(std::min<std::int32_t>(nextFit_[test], kNoFitByte));
+        static_cast<std::uint8_t>(std::min<std::int32_t>(nextFit_[test], kFarFitByte));
   }
   for (std::size_t test = 0; test < fitSteps_.size(); ++test) {
     const auto next = test < TestLimit ? static_cast<std::uint32_t>(nextFit_[test + 1]) : 255u;
@@ -127,7 +132,7 @@ ListSet FirstTakeNotes::OneClassLists() const {
 std::size_t FirstTakeNotes::Note(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
 #if defined(__x86_64__)
-  if (ProcessorHasAvx512Vbmi()) return ThirtyTwoAtOnce(firstTests, from, to, lastTaken, notes);
+  if (ProcessorHasAvx512Vbmi()) return SixtyFourAtOnce(firstTests, from, to, lastTaken, notes);
   if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
     return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
   }
@@ -232,61 +237,90 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::SixteenAtOnce(
                           {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
-// The same, 32 draws at a time in 16-bit lanes, the notes packed by the
-// processor. From slot TestLimit on no walk is younger than 0, so that the
-// running maximum may shift zeros in: first within each 128-bit block, then
-// the blocks' maxima across them. The next fitting test of every class at
-// once is a byte permute of the table of them, whatever the classes.
+// The same, 64 draws at a time in bytes, the notes packed by the processor
+// and only then widened to 16 bits: the packing is what costs, and a byte's
+// packs four times the lanes of a double word's. Each group of 64 slots is
+// read from its own first slot g, as slot g + lane, in bytes biased by 128:
+// the walks the running maximum meets lie at most TestLimit + 2 slots before
+// g (every walk is taken by its 77th test), so that they fit, and so do the
+// zeros it shifts in, which stand below every walk. The running maximum is
+// found first within each 128-bit block, then the blocks' maxima across
+// them. The next fitting test of every class at once is a byte permute of the
+// table of them, whatever the classes; those from 78 on, which no draw's
+// first takes reach, are all read as kFarFitByte.
 KELVOX_AVX512_LOOPS_BEGIN
+namespace {
+// 32 bytes widened to 16 bits, plus `addend`, at `to`.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline void StoreWidened(
+    std::int16_t* to, __m256i bytes, __m512i addend) {
+  _mm512_storeu_si512(to, _mm512_add_epi16(_mm512_cvtepu8_epi16(bytes), addend));
+}
+}  // namespace
+
 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2"))) std::size_t
-FirstTakeNotes::ThirtyTwoAtOnce(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
+FirstTakeNotes::SixtyFourAtOnce(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                 std::int32_t& lastTaken, FirstTakes notes) const {
-  const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
-                                         16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  alignas(64) std::array<std::uint8_t, 64> laneBytes;
+  for (std::size_t lane = 0; lane < laneBytes.size(); ++lane) {
+    laneBytes[lane] = static_cast<std::uint8_t>(lane);
+  }
+  const __m512i lanes = _mm512_load_si512(laneBytes.data());
+  // Slot g + lane - 1 less a test, biased.
+  const __m512i beforeLane = _mm512_add_epi8(lanes, _mm512_set1_epi8(kByteBias - 1));
   // Lane i from lane i - 1, the lowest from the second vector's last.
-  const __m512i byOne = _mm512_sub_epi16(lanes, _mm512_set1_epi16(1));
-  const __m512i lastLane = _mm512_set1_epi16(31);
-  const __m512i thirtyTwo = _mm512_set1_epi16(32);
+  const __m512i byOne = _mm512_sub_epi8(lanes, _mm512_set1_epi8(1));
+  const __m512i lastLane = _mm512_set1_epi8(63);
+  const __m512i blockLast = _mm512_set1_epi8(15);
+  const __m512i sixtyFour = _mm512_set1_epi8(64);
   static_assert(sizeof(nextFitBytes_) == 128);
   const __m512i nextFitsLow = _mm512_loadu_si512(nextFitBytes_.data());
   const __m512i nextFitsHigh = _mm512_loadu_si512(nextFitBytes_.data() + 64);
-  __m512i beforeSlot =
-      _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(from - 1)), lanes);
-  __m512i last = _mm512_set1_epi16(static_cast<std::int16_t>(lastTaken));
+  __m512i last = _mm512_set1_epi8(static_cast<char>(lastTaken - from + kByteBias));
   std::size_t noted = 0;
   std::int32_t slot = from;
-  for (; slot + 32 <= to; slot += 32) {
-    const __m256i firstBytes =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstTests + slot));
-    const __m512i first = _mm512_cvtepu8_epi16(firstBytes);
-    const __m512i youngest = _mm512_sub_epi16(beforeSlot, first);
-    __m512i upTo = _mm512_max_epi16(youngest, _mm512_bslli_epi128(youngest, 2));
-    upTo = _mm512_max_epi16(upTo, _mm512_bslli_epi128(upTo, 4));
-    upTo = _mm512_max_epi16(upTo, _mm512_bslli_epi128(upTo, 8));
+  for (; slot + 64 <= to; slot += 64) {
+    const __m512i first = _mm512_loadu_si512(firstTests + slot);
+    const __m512i youngest = _mm512_sub_epi8(beforeLane, first);
+    __m512i upTo = _mm512_max_epu8(youngest, _mm512_bslli_epi128(youngest, 1));
+    upTo = _mm512_max_epu8(upTo, _mm512_bslli_epi128(upTo, 2));
+    upTo = _mm512_max_epu8(upTo, _mm512_bslli_epi128(upTo, 4));
+    upTo = _mm512_max_epu8(upTo, _mm512_bslli_epi128(upTo, 8));
     // Each block's maximum in all its lanes, then carried one block up and
     // two blocks up.
-    const __m512i blockMax =
-        _mm512_shuffle_epi32(_mm512_shufflehi_epi16(upTo, 0xFF), _MM_PERM_DDDD);
+    const __m512i blockMax = _mm512_shuffle_epi8(upTo, blockLast);
     const __m512i fromBelow = _mm512_maskz_shuffle_i32x4(0xFFF0, blockMax, blockMax, 0x90);
-    const __m512i twoBlocks = _mm512_max_epi16(blockMax, fromBelow);
-    upTo = _mm512_max_epi16(_mm512_max_epi16(upTo, fromBelow),
-                            _mm512_maskz_shuffle_i32x4(0xFF00, twoBlocks, twoBlocks, 0x40));
-    const __m512i before = _mm512_max_epi16(last, _mm512_permutex2var_epi16(upTo, byOne, last));
-    // Tests lie below 128, so that the upper 32 indexes are never read.
-    const __m512i nextFit = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(
-        _mm512_permutex2var_epi8(nextFitsLow, _mm512_castsi256_si512(firstBytes), nextFitsHigh)));
-    const __mmask32 note = _mm512_cmpgt_epi16_mask(_mm512_sub_epi16(beforeSlot, nextFit), before);
-    _mm512_storeu_si512(
-        notes.slots + noted,
-        _mm512_maskz_compress_epi16(
-            note, _mm512_add_epi16(_mm512_set1_epi16(static_cast<std::int16_t>(slot)), lanes)));
-    _mm512_storeu_si512(notes.lastTaken + noted, _mm512_maskz_compress_epi16(note, before));
-    _mm512_storeu_si512(notes.firstTests + noted, _mm512_maskz_compress_epi16(note, first));
-    noted += static_cast<std::size_t>(__builtin_popcount(note));
-    last = _mm512_permutexvar_epi16(lastLane, _mm512_max_epi16(upTo, last));
-    beforeSlot = _mm512_add_epi16(beforeSlot, thirtyTwo);
+    const __m512i twoBlocks = _mm512_max_epu8(blockMax, fromBelow);
+    upTo = _mm512_max_epu8(_mm512_max_epu8(upTo, fromBelow),
+                           _mm512_maskz_shuffle_i32x4(0xFF00, twoBlocks, twoBlocks, 0x40));
+    const __m512i before = _mm512_max_epu8(last, _mm512_permutex2var_epi8(upTo, byOne, last));
+    // Tests lie below 128, so that the index's top bit is never set.
+    const __m512i nextFit = _mm512_permutex2var_epi8(nextFitsLow, first, nextFitsHigh);
+    const __mmask64 note = _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(beforeLane, nextFit), before);
+    const __m512i notedLanes = _mm512_maskz_compress_epi8(note, lanes);
+    const __m512i notedBefore = _mm512_maskz_compress_epi8(note, before);
+    const __m512i notedFirst = _mm512_maskz_compress_epi8(note, first);
+    const auto count = static_cast<std::size_t>(__builtin_popcountll(note));
+    // Widened 32 at a time: mostly once, as few draws are noted.
+    const __m512i groupSlot = _mm512_set1_epi16(static_cast<std::int16_t>(slot));
+    const __m512i slotUnbiased = _mm512_set1_epi16(static_cast<std::int16_t>(slot - kByteBias));
+    StoreWidened(notes.slots + noted, _mm512_castsi512_si256(notedLanes), groupSlot);
+    StoreWidened(notes.lastTaken + noted, _mm512_castsi512_si256(notedBefore), slotUnbiased);
+    StoreWidened(notes.firstTests + noted, _mm512_castsi512_si256(notedFirst),
+                 _mm512_setzero_si512());
+    if (count > 32) [[unlikely]] {
+      StoreWidened(notes.slots + noted + 32, _mm512_extracti64x4_epi64(notedLanes, 1), groupSlot);
+      StoreWidened(notes.lastTaken + noted + 32, _mm512_extracti64x4_epi64(notedBefore, 1),
+                   slotUnbiased);
+      StoreWidened(notes.firstTests + noted + 32, _mm512_extracti64x4_epi64(notedFirst, 1),
+                   _mm512_setzero_si512());
+    }
+    noted += count;
+    // The last taken, read from the next group's first slot.
+    last =
+        _mm512_sub_epi8(_mm512_permutexvar_epi8(lastLane, _mm512_max_epu8(upTo, last)), sixtyFour);
   }
-  lastTaken = static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(last)));
+  lastTaken =
+      static_cast<std::uint8_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(last))) - kByteBias + slot;
   return noted + OneByOne(firstTests, slot, to, lastTaken,
                           {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
