@@ -18,10 +18,10 @@ constexpr std::int32_t kNoFit = 1 << 20;
 // The same in 16-bit lanes: above every slot, and a slot less it above -2^15.
 constexpr std::int16_t kNoFit16 = 1 << 14;
 
-// The next fitting tests as bytes, those past it and none as it: no draw's
-// first takes reach a test past 77, as every walk is taken by its 77th test,
-// so that to the notes every test from 78 on is alike. In the notes' biased
-// bytes, a slot less it lies at 0 or above.
+// The next fitting tests as bytes, those past this and none read as this: no
+// draw's first takes reach a test past 77, as every walk is taken by its
+// 77th test, so that to the notes every test from 78 on is alike. In the
+// notes' biased bytes, a slot less it lies at 0 or above.
 constexpr std::uint8_t kFarFitByte = 127;
 static_assert(kFarFitByte > TestLimit + 1);
 // The bias of the notes' bytes: slots from TestLimit + 2 before a group of
@@ -237,17 +237,16 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::SixteenAtOnce(
                           {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
 }
 
-// The same, 64 draws at a time in bytes, the notes packed by the processor
-// and only then widened to 16 bits: the packing is what costs, and a byte's
-// packs four times the lanes of a double word's. Each group of 64 slots is
-// read from its own first slot g, as slot g + lane, in bytes biased by 128:
-// the walks the running maximum meets lie at most TestLimit + 2 slots before
-// g (every walk is taken by its 77th test), so that they fit, and so do the
-// zeros it shifts in, which stand below every walk. The running maximum is
-// found first within each 128-bit block, then the blocks' maxima across
-// them. The next fitting test of every class at once is a byte permute of the
-// table of them, whatever the classes; those from 78 on, which no draw's
-// first takes reach, are all read as kFarFitByte.
+// The same, 64 draws at a time in bytes, twice the lanes of 16 bits, the notes
+// packed by the processor and only then widened. Each group of 64 slots is read
+// from its own first slot g, as slot g + lane, in bytes biased by 128: the
+// walks the running maximum meets lie at most TestLimit + 2 slots before g
+// (every walk is taken by its 77th test), so that they fit, and so do the zeros
+// it shifts in, which stand below every walk. The running maximum is found
+// first within each 128-bit block, then the blocks' maxima across them. The
+// next fitting test of every class at once is a byte permute of the table of
+// them, whatever the classes; those from 78 on, which no draw's first takes
+// reach, are all read as kFarFitByte.
 KELVOX_AVX512_LOOPS_BEGIN
 namespace {
 // 32 bytes widened to 16 bits, plus `addend`, at `to`.
@@ -260,11 +259,14 @@ __attribute__((target("avx512f,avx512bw"), always_inline)) inline void StoreWide
 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2"))) std::size_t
 FirstTakeNotes::SixtyFourAtOnce(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                 std::int32_t& lastTaken, FirstTakes notes) const {
-  alignas(64) std::array<std::uint8_t, 64> laneBytes;
-  for (std::size_t lane = 0; lane < laneBytes.size(); ++lane) {
-    laneBytes[lane] = static_cast<std::uint8_t>(lane);
-  }
-  const __m512i lanes = _mm512_load_si512(laneBytes.data());
+  static constexpr auto kLaneBytes = [] {
+    std::array<std::uint8_t, 64> bytes{};
+    for (std::size_t lane = 0; lane < bytes.size(); ++lane) {
+      bytes[lane] = static_cast<std::uint8_t>(lane);
+    }
+    return bytes;
+  }();
+  const __m512i lanes = _mm512_loadu_si512(kLaneBytes.data());
   // Slot g + lane - 1 less a test, biased.
   const __m512i beforeLane = _mm512_add_epi8(lanes, _mm512_set1_epi8(kByteBias - 1));
   // Lane i from lane i - 1, the lowest from the second vector's last.
