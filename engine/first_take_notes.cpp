@@ -58,6 +58,14 @@ ClassDivision DivisionOf(const FitClass& fit) {
 }
 #endif
 
+// Where wrong second takes are ruled out: the gaps after a first take, on
+// each side of the right one, whose takes are looked at, and the largest
+// right gap, so that a byte above every test less it stands for no take.
+constexpr std::int32_t kGapsOnEachSide = 4;
+constexpr std::int32_t kMostRightGap = 8;
+constexpr std::int8_t kNoTakeByte = 127;
+static_assert(kNoTakeByte - kMostRightGap > TestLimit);
+
 // Classes the notes with AVX2 hold: one per list, and more than there are.
 constexpr std::size_t kMaxClassesAtOnce = 16;
 
@@ -123,6 +131,29 @@ FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists
       }
     }
   }
+}
+
+bool FirstTakeNotes::RuleOutWrongSecondTakes(const FitClass& second,
+                                             const std::int8_t* secondTests) {
+#if defined(__x86_64__)
+  if (fits_.size() != 1 || fits_.front().period != second.period || !ProcessorHasAvx512Vbmi()) {
+    return false;
+  }
+  // The first gap d >= 1 with first + d in the second class: a first take
+  // at any test of the first class is then right at the gaps d, d + period
+  // and so on, as the second class's first test is its least from 1 on.
+  const FitClass& first = fits_.front();
+  const std::int32_t period = first.period;
+  const std::int32_t gap = ((second.first - first.first - 1) % period + period) % period + 1;
+  if (gap > kMostRightGap) return false;
+  rightGap_ = gap;
+  secondTests_ = secondTests;
+  return true;
+#else
+  static_cast<void>(second);
+  static_cast<void>(secondTests);
+  return false;
+#endif
 }
 
 ListSet FirstTakeNotes::OneClassLists() const {
@@ -254,6 +285,14 @@ __attribute__((target("avx512f,avx512bw"), always_inline)) inline void StoreWide
     std::int16_t* to, __m256i bytes, __m512i addend) {
   _mm512_storeu_si512(to, _mm512_add_epi16(_mm512_cvtepu8_epi16(bytes), addend));
 }
+
+// 32 of the notes' bytes of least tests, widened, less `offset`.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i LeastTests(
+    const std::int8_t* bytes, std::int32_t offset) {
+  return _mm512_sub_epi16(
+      _mm512_cvtepi8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes))),
+      _mm512_set1_epi16(static_cast<std::int16_t>(offset)));
+}
 }  // namespace
 
 __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2"))) std::size_t
@@ -298,6 +337,23 @@ FirstTakeNotes::SixtyFourAtOnce(const std::int8_t* firstTests, std::int32_t from
     // Tests lie below 128, so that the index's top bit is never set.
     const __m512i nextFit = _mm512_permutex2var_epi8(nextFitsLow, first, nextFitsHigh);
     const __mmask64 note = _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(beforeLane, nextFit), before);
+    if (secondTests_ != nullptr) {
+      // The draw at gap d after a note takes its walks from the test of its
+      // first taking test less d on: kept plus the right gap, for the draw
+      // at the right gap, and the least for those at the wrong gaps.
+      const std::int8_t* const right = secondTests_ + slot + rightGap_;
+      __m512i wrong = _mm512_set1_epi8(kNoTakeByte);
+      for (std::int32_t e = 1; e <= kGapsOnEachSide; ++e) {
+        const __m512i by = _mm512_set1_epi8(static_cast<char>(e));
+        wrong = _mm512_min_epi8(wrong, _mm512_sub_epi8(_mm512_loadu_si512(right + e), by));
+        if (e < rightGap_) {
+          wrong = _mm512_min_epi8(wrong, _mm512_add_epi8(_mm512_loadu_si512(right - e), by));
+        }
+      }
+      _mm512_storeu_si512(notes.rightTaken + noted,
+                          _mm512_maskz_compress_epi8(note, _mm512_loadu_si512(right)));
+      _mm512_storeu_si512(notes.wrongTaken + noted, _mm512_maskz_compress_epi8(note, wrong));
+    }
     const __m512i notedLanes = _mm512_maskz_compress_epi8(note, lanes);
     const __m512i notedBefore = _mm512_maskz_compress_epi8(note, before);
     const __m512i notedFirst = _mm512_maskz_compress_epi8(note, first);
@@ -323,8 +379,12 @@ FirstTakeNotes::SixtyFourAtOnce(const std::int8_t* firstTests, std::int32_t from
   }
   lastTaken =
       static_cast<std::uint8_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(last))) - kByteBias + slot;
-  return noted + OneByOne(firstTests, slot, to, lastTaken,
-                          {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
+  const std::size_t rest =
+      OneByOne(firstTests, slot, to, lastTaken,
+               {notes.slots + noted, notes.lastTaken + noted, notes.firstTests + noted});
+  // The last few rule out no walk: none is taken at a wrong gap.
+  if (secondTests_ != nullptr) std::fill_n(notes.wrongTaken + noted, rest, kNoTakeByte);
+  return noted + rest;
 }
 
 // The walks of sixteen noted draws at a time, for the classes of several
@@ -391,10 +451,18 @@ FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t cou
   const __m512i afterLastStart = _mm512_set1_epi16(static_cast<std::int16_t>(lastStart + 1));
   const __m512i testLimit = _mm512_set1_epi16(TestLimit);
   const __m512i onlyLists = _mm512_set1_epi32(static_cast<int>(OneClassLists()));
+  // Where wrong second takes are ruled out, the least tests from the notes'
+  // bytes; else every walk is before the least test taken at a wrong gap.
+  __m512i rightTaken = testLimit;
+  __m512i wrongTaken = testLimit;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i += 32) {
     const auto live =
         static_cast<__mmask32>(count - i >= 32 ? 0xFFFFFFFFu : (1u << (count - i)) - 1);
+    if (secondTests_ != nullptr) {
+      rightTaken = LeastTests(notes.rightTaken + i, rightGap_);
+      wrongTaken = LeastTests(notes.wrongTaken + i, rightGap_);
+    }
     const __m512i slot = _mm512_maskz_loadu_epi16(live, notes.slots + i);
     // As in WalksOneByOne.
     const __m512i lowest =
@@ -410,13 +478,16 @@ FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t cou
     __m512i test = _mm512_add_epi16(_mm512_mullo_epi16(quotient, period), first);
     for (__mmask32 fits = _mm512_mask_cmple_epi16_mask(live, test, highest); fits != 0;
          fits = _mm512_mask_cmple_epi16_mask(fits, test, highest)) {
-      _mm512_storeu_si512(walks.starts + kept,
-                          _mm512_maskz_compress_epi16(fits, _mm512_sub_epi16(beforeSlot, test)));
-      _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi16(fits, draw));
+      // Taken at the right gap, or at none of the wrong gaps looked at.
+      const __mmask32 followed = fits & (_mm512_cmpge_epi16_mask(test, rightTaken) |
+                                         _mm512_cmplt_epi16_mask(test, wrongTaken));
+      _mm512_storeu_si512(walks.starts + kept, _mm512_maskz_compress_epi16(
+                                                   followed, _mm512_sub_epi16(beforeSlot, test)));
+      _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi16(followed, draw));
       _mm512_storeu_si512(walks.lists + kept, onlyLists);
       _mm512_storeu_si512(walks.lists + kept + 16, onlyLists);
       test = _mm512_add_epi16(test, period);
-      kept += static_cast<std::size_t>(__builtin_popcount(fits));
+      kept += static_cast<std::size_t>(__builtin_popcount(followed));
     }
   }
   return kept;
