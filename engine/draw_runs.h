@@ -141,9 +141,11 @@ __attribute__((target("avx512f"))) inline __m512i DrawKeysOfSixteen(__m512i stat
       _mm512_srli_epi64(_mm512_castpd_si512(_mm512_mul_pd(
                             _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(r, 1)), scale)),
                         21);
-  const __m512i keys = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi64_epi32(low)),
-                                          _mm512_cvtepi64_epi32(high), 1);
-  return _mm512_and_si512(keys, _mm512_set1_epi32(0x7FFFFFFF));
+  // The low halves of the sixteen products' bits, in order, by one permute.
+  const __m512i order =
+      _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  return _mm512_and_si512(_mm512_permutex2var_epi32(low, order, high),
+                          _mm512_set1_epi32(0x7FFFFFFF));
 }
 
 // CoarseDrawKey of the draws of sixteen states, and the lanes whose coarse
