@@ -20,10 +20,11 @@ inline bool CappedAt(std::string_view cap) {
 }
 }  // namespace processor_features
 
-// AVX2, with the operating system keeping its registers.
+// AVX2 and the fused multiply-adds that every processor with it has, with
+// the operating system keeping its registers.
 inline bool ProcessorHasAvx2() {
-  static const bool has =
-      __builtin_cpu_supports("avx2") && !processor_features::CappedAt("baseline");
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                          !processor_features::CappedAt("baseline");
   return has;
 }
 
