@@ -89,7 +89,7 @@ std::size_t WriteFits(ListSet lists, const NextFits& nextFit, std::int32_t perio
   const auto write = [&](std::int32_t test) {
     walks.starts[kept] = static_cast<std::int16_t>(slot - 1 - test);
     walks.draws[kept] = static_cast<std::int16_t>(slot + 1);
-    walks.lists[kept] = lists;
+    if (walks.lists != nullptr) walks.lists[kept] = lists;
   };
   std::int32_t test = nextFit[lowest];
   for (int i = 0; i < written; ++i, test += period) {
@@ -484,8 +484,10 @@ FirstTakeNotes::WalksOfOneClassThirtyTwoAtOnce(FirstTakes notes, std::size_t cou
       _mm512_storeu_si512(walks.starts + kept, _mm512_maskz_compress_epi16(
                                                    followed, _mm512_sub_epi16(beforeSlot, test)));
       _mm512_storeu_si512(walks.draws + kept, _mm512_maskz_compress_epi16(followed, draw));
-      _mm512_storeu_si512(walks.lists + kept, onlyLists);
-      _mm512_storeu_si512(walks.lists + kept + 16, onlyLists);
+      if (walks.lists != nullptr) {
+        _mm512_storeu_si512(walks.lists + kept, onlyLists);
+        _mm512_storeu_si512(walks.lists + kept + 16, onlyLists);
+      }
       test = _mm512_add_epi16(test, period);
       kept += static_cast<std::size_t>(__builtin_popcount(followed));
     }
@@ -591,8 +593,10 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksOfOneClassSixte
       const unsigned upper = bytes >> 16 & 0xFF;
       StorePackedWords(walks.starts + kept, _mm256_sub_epi16(beforeSlot, test), lower, upper);
       StorePackedWords(walks.draws + kept, draw, lower, upper);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), onlyLists);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept + 8), onlyLists);
+      if (walks.lists != nullptr) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept), onlyLists);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(walks.lists + kept + 8), onlyLists);
+      }
       kept += static_cast<std::size_t>(__builtin_popcount(lower) + __builtin_popcount(upper));
       test = _mm256_add_epi16(test, period);
       fits = _mm256_andnot_si256(_mm256_cmpgt_epi16(test, highest), fits);
