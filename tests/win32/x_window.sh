@@ -7,11 +7,14 @@ eventually() {
   return 1
 }
 
-# Prints the id of the window titled exactly $1, waiting up to ten seconds.
+# Prints the id of the window titled exactly $1 once it is mapped, waiting up
+# to thirty seconds, as Wine may start that slowly on a busy machine: Wine
+# makes the X window a moment before it shows it, and keys sent in between,
+# to whatever lies under the pointer, are lost.
 wait_for_window() {
   local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
