@@ -8,7 +8,7 @@ set(simple_lcg --mode simple --method lcg)
 kelvox_cli_case(audit_finds_the_batch
   ARGS audit ${simple_lcg} --keys numbers --position 2 --limit 1 18717150
   EXIT 0
-  STDOUT_REGEX "^18717150: 5 matches \\(tick count, choices, place in the batch\\)\\.\nThe first 1 by place \\(see --limit\\):\n  place 2, tick count 309013411 \\(3 d 13:50:13.411 after system start\\): mode simple, keys numbers, capitals any, method lcg, length 8\n     25805929  \\[18717150\\]  48555548 .*wraps after 49.7 days")
+  STDOUT_REGEX "^18717150: 5 matches \\(tick count, choices, place in the batch\\)\\.\nThe first match by place \\(see --limit\\):\n  place 2, tick count 309013411 \\(3 d 13:50:13.411 after system start\\): mode simple, keys numbers, capitals any, method lcg, length 8\n     25805929  \\[18717150\\]  48555548 .*wraps after 49.7 days")
 kelvox_cli_case(audit_json
   ARGS audit ${simple_lcg} --keys letters --capitals no --json --limit 1 --position 1 hello
   EXIT 0
