@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "engine/draw_inverse.h"
 #include "engine/processor_features.h"
+
+#if KELVOX_X86
+#include <immintrin.h>
+#endif
 
 namespace kelvox {
 
@@ -21,7 +21,7 @@ namespace kelvox {
 // other, so that several side by side keep the processor busy.
 constexpr std::size_t kDrawRuns = 32;
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 // Rows k of a square of eight lanes become its columns.
 __attribute__((target("avx2"))) inline void TransposeEight(__m256i (&rows)[8]) {
   __m256i pairs[8];
@@ -251,7 +251,7 @@ KELVOX_AVX512_LOOPS_END
 template <class Method>
 std::uint32_t DrawRuns(const Method& method, const std::array<std::uint32_t, kDrawRuns>& before,
                        std::size_t perRun, std::uint32_t* states, std::int32_t* keys) {
-#if defined(__x86_64__)
+#if KELVOX_X86
   if (ProcessorHasAvx512()) return DrawRunsSixteenAtOnce(method, before, perRun, states, keys);
   if (ProcessorHasAvx2()) return DrawRunsEightAtOnce(method, before, perRun, states, keys);
 #endif

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "engine/packed_lanes.h"
 #include "engine/processor_features.h"
 #include "engine/table_lanes.h"
+
+#if KELVOX_X86
+#include <immintrin.h>
+#endif
 
 namespace kelvox {
 
@@ -42,7 +42,7 @@ std::int32_t NextInClass(const FitClass& fit, std::int32_t test) {
          fit.first;
 }
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 // What the vector forms find a class's next fitting test from test t by:
 // the quotient of t - first + period - 1 by the period is the high half of
 // its product with 2^16 / period rounded up, exact for dividends up to
@@ -135,7 +135,7 @@ FirstTakeNotes::FirstTakeNotes(const std::vector<std::optional<FitClass>>& lists
 
 bool FirstTakeNotes::RuleOutWrongSecondTakes(const FitClass& second,
                                              const std::int8_t* secondTests) {
-#if defined(__x86_64__)
+#if KELVOX_X86
   if (fits_.size() != 1 || fits_.front().period != second.period || !ProcessorHasAvx512Vbmi()) {
     return false;
   }
@@ -162,7 +162,7 @@ ListSet FirstTakeNotes::OneClassLists() const {
 
 std::size_t FirstTakeNotes::Note(const std::int8_t* firstTests, std::int32_t from, std::int32_t to,
                                  std::int32_t& lastTaken, FirstTakes notes) const {
-#if defined(__x86_64__)
+#if KELVOX_X86
   if (ProcessorHasAvx512Vbmi()) return SixtyFourAtOnce(firstTests, from, to, lastTaken, notes);
   if (ProcessorHasAvx2() && fits_.size() <= kMaxClassesAtOnce) {
     return SixteenAtOnce(firstTests, from, to, lastTaken, notes);
@@ -189,7 +189,7 @@ std::size_t FirstTakeNotes::OneByOne(const std::int8_t* firstTests, std::int32_t
   return noted;
 }
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 namespace {
 // Sixteen 16-bit lanes from `from`.
 __attribute__((target("avx2"))) inline __m256i LoadWords(const std::int16_t* from) {
@@ -608,7 +608,7 @@ __attribute__((target("avx2"))) std::size_t FirstTakeNotes::WalksOfOneClassSixte
 
 std::size_t FirstTakeNotes::Walks(FirstTakes notes, std::size_t count, std::int32_t lastStart,
                                   FitWalks walks) const {
-#if defined(__x86_64__)
+#if KELVOX_X86
   if (fits_.size() == 1) {
     if (ProcessorHasAvx512Vbmi2())
       return WalksOfOneClassThirtyTwoAtOnce(notes, count, lastStart, walks);

@@ -7,9 +7,19 @@
 #include <cstdlib>
 #include <string_view>
 
+// Whether the engine has faster forms for this processor's family: x86, in
+// 64-bit and in 32-bit builds alike (the 32-bit Windows build runs them too).
+// A file tests it only after including this header: the engine is built with
+// -Wundef, which makes a test before it an error.
+#if defined(__x86_64__) || defined(__i386__)
+#define KELVOX_X86 1
+#else
+#define KELVOX_X86 0
+#endif
+
 namespace kelvox {
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 namespace processor_features {
 // Whether KELVOX_VECTORS rules out the forms that a `cap` rules out.
 inline bool CappedAt(std::string_view cap) {

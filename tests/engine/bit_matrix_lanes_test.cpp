@@ -11,7 +11,7 @@
 namespace kelvox {
 namespace {
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 KELVOX_AVX512_LOOPS_BEGIN
 // Sixteen states at a time through the planes.
 KELVOX_GFNI_TARGET void MapEachThroughThePlanes(const BitMatrix& matrix,

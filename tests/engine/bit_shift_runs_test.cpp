@@ -13,7 +13,7 @@
 namespace kelvox {
 namespace {
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 // Three blocks from one beginning, so that the runs' moves to the next
 // block's show, for two run lengths: every state and key is the step's own,
 // each run a block of draws after its last, from ordinary heads and from 0,

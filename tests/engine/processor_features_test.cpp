@@ -8,7 +8,7 @@
 namespace kelvox {
 namespace {
 
-#if defined(__x86_64__)
+#if KELVOX_X86
 // The forms the engine uses are the processor's, less those that
 // KELVOX_VECTORS leaves unused, so that the tests run with it set to "avx2"
 // test the AVX2 forms even where the processor has AVX-512.
