@@ -8,7 +8,10 @@
 namespace kelvox {
 namespace {
 
-#if KELVOX_X86
+// On every x86 build, 64-bit and 32-bit, named here by the compiler's own
+// macros rather than the engine's, so that a build left without the faster
+// forms fails to build this test.
+#if defined(__x86_64__) || defined(__i386__)
 // The forms the engine uses are the processor's, less those that
 // KELVOX_VECTORS leaves unused, so that the tests run with it set to "avx2"
 // test the AVX2 forms even where the processor has AVX-512.
