@@ -9,4 +9,8 @@ void UseBinaryStandardOutput();
 // Whether standard error is a terminal, where progress may be shown.
 bool StandardErrorIsTerminal();
 
+// The cores this process may run on: fewer than the machine has where its
+// affinity is narrowed (taskset, a container's cpuset, start /affinity).
+int UsableCores();
+
 }  // namespace kelvox::cli

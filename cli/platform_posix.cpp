@@ -1,4 +1,7 @@
+#include <sched.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "cli/platform.h"
 
@@ -9,6 +12,14 @@ void UseBinaryStandardOutput() {}
 
 bool StandardErrorIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
+}
+
+int UsableCores() {
+#if defined(__linux__)
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+#endif
+  return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 }  // namespace kelvox::cli

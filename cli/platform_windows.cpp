@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
+#include <bit>
 #include <cstdio>
+#include <thread>
 
 #include "cli/platform.h"
 
@@ -13,6 +16,15 @@ void UseBinaryStandardOutput() {
 
 bool StandardErrorIsTerminal() {
   return _isatty(_fileno(stderr)) != 0;
+}
+
+int UsableCores() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
+    return std::popcount(process);
+  }
+  return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 }  // namespace kelvox::cli
