@@ -9,6 +9,10 @@ void UseBinaryStandardOutput();
 // Whether standard error is a terminal, where progress may be shown.
 bool StandardErrorIsTerminal();
 
+// The width in columns of the terminal that standard error writes to; 0
+// where that is not known.
+int StandardErrorColumns();
+
 // The cores this process may run on: fewer than the machine has where its
 // affinity is narrowed (taskset, a container's cpuset, start /affinity).
 int UsableCores();

@@ -1,4 +1,5 @@
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <thread>
@@ -12,6 +13,11 @@ void UseBinaryStandardOutput() {}
 
 bool StandardErrorIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
+}
+
+int StandardErrorColumns() {
+  winsize size{};
+  return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
 }
 
 int UsableCores() {

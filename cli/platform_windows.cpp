@@ -18,6 +18,12 @@ bool StandardErrorIsTerminal() {
   return _isatty(_fileno(stderr)) != 0;
 }
 
+int StandardErrorColumns() {
+  CONSOLE_SCREEN_BUFFER_INFO console;
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &console) == 0) return 0;
+  return console.srWindow.Right - console.srWindow.Left + 1;
+}
+
 int UsableCores() {
   DWORD_PTR process = 0;
   DWORD_PTR system = 0;

@@ -1,0 +1,44 @@
+#!/bin/bash
+# The audit's progress line on a terminal: rewritten in place, cut one column
+# short of the terminal's width so that it never wraps, and erased at the
+# end; nothing of it where standard error is no terminal, nor with --json.
+# Arguments: the program, then the options of an audit on one worker that
+# lasts a few updates of the line.
+set -eu
+cli=$1
+audit=(audit "${@:2}" --threads 1)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# What the audit writes to standard error on a terminal `columns` wide, a
+# line per rewrite, without the lines that script(1) adds.
+on_terminal() {
+  local columns=$1
+  shift
+  script -qec "stty cols $columns; $(printf '%q ' "$cli" "$@") >/dev/null" "$log" >/dev/null ||
+    fail "the audit failed on a terminal"
+  tr '\r' '\n' <"$log" | grep -v '^Script \(started\|done\)' || true
+}
+
+declare -A shown
+for columns in 60 200; do
+  written=$(on_terminal "$columns" "${audit[@]}" 01234567)
+  progress=$(grep '^audit 01234567: [0-9]* of [0-9]* choice sets, ' <<<"$written") ||
+    fail "no progress line on a terminal $columns columns wide"
+  widest=$(awk '{ if (length($0) > most) most = length($0) } END { print most }' <<<"$progress")
+  ((widest < columns)) || fail "a progress line of $widest characters on $columns columns"
+  last=$(grep -v '^$' <<<"$written" | tail -n 1)
+  [[ $last =~ ^\ +$ ]] || fail "the progress line was not erased at the end: '$last'"
+  shown[$columns]=$progress
+done
+grep -q ' s left$' <<<"${shown[200]}" || fail "a wide terminal lacks the line's end: ${shown[200]}"
+if grep -q ' s left$' <<<"${shown[60]}"; then fail "a narrow terminal has the whole line"; fi
+
+"$cli" "${audit[@]}" 01234567 2>"$log" >/dev/null
+[[ ! -s $log ]] || fail "progress where standard error is no terminal: $(cat "$log")"
+written=$(on_terminal 200 "${audit[@]}" --json 01234567)
+if grep -q '^audit' <<<"$written"; then fail "progress with --json"; fi
