@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/audit_options.h"
 #include "tests/engine/settings_description.h"
 namespace kelvox::cli {
 namespace {
@@ -130,6 +132,20 @@ TEST(UsageText, ShowsEveryChoiceWithItsDefault) {
         "--help"}) {
     EXPECT_NE(usage.find(expected), std::string::npos) << expected << "\n" << usage;
   }
+}
+
+// Each usage text fits a terminal of 80 columns, its long entries wrapped.
+TEST(UsageText, FitsEightyColumns) {
+  for (const std::string& usage : {UsageText(), AuditUsageText()}) {
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 79u) << line;
+    }
+  }
+  // What an option does goes on under its column.
+  const std::string wrapped =
+      "the K-th of its batch (default:\n" + std::string(32, ' ') + "any place 1 to 40)\n";
+  EXPECT_NE(AuditUsageText().find(wrapped), std::string::npos) << AuditUsageText();
 }
 
 }  // namespace
