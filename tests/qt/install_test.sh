@@ -40,7 +40,8 @@ for option in $("$prefix/bin/kelvox-cli" --help | grep -o -- '^ *--[a-z-]*'); do
   grep -qF -- "$option" <<<"$cli_page" || fail "kelvox-cli(1) does not describe $option"
 done
 
-# The completion offers the options, and a choice's names after it.
+# The completion offers the command's options, or the audit's after
+# "audit", and a choice's names after it.
 completion=$prefix/share/bash-completion/completions/kelvox-cli
 complete_words() {
   bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _kelvox_cli
@@ -48,6 +49,10 @@ complete_words() {
 }
 [ "$(complete_words --qu)" = "--quantity" ] || fail "no completion of the options"
 [ "$(complete_words --method '')" = "lcg bitshift" ] || fail "no completion of a choice's names"
+[ "$(complete_words --l)" = "--length --lines" ] || fail "the audit's options offered without audit"
+[ "$(complete_words au)" = "audit" ] || fail "no completion of audit"
+[ "$(complete_words audit --l)" = "--limit" ] || fail "no completion of the audit's options"
+[ -z "$(complete_words audit --position '')" ] || fail "options offered for a number"
 
 doc=$prefix/share/doc/kelvox
 grep -qx 'License: Expat' "$doc/copyright" || fail "no copyright file"
