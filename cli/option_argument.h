@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "cli/wrapped_text.h"
 
 namespace kelvox::cli {
 
@@ -71,12 +74,9 @@ inline std::string TakeWholeNumber(OptionArgument& argument, std::int32_t min, s
   return {};
 }
 
-// The widest line of a usage text, so that it fits a terminal of 80 columns.
-inline constexpr std::size_t kUsageWidth = 79;
-
 // One entry of a usage text: the option with its value, then what it does in
-// a column of its own, wrapped at spaces within kUsageWidth; where the option
-// reaches into that column, what it does starts on the next line.
+// a column of its own, wrapped within 79 columns; where the option reaches
+// into that column, what it does starts on the next line.
 inline void AppendUsageLine(std::string& text, std::string_view option, std::string_view meaning) {
   constexpr std::size_t kMeaningColumn = 32;
   std::string line = "  " + std::string(option);
@@ -85,21 +85,7 @@ inline void AppendUsageLine(std::string& text, std::string_view option, std::str
     line.clear();
   }
   line.resize(kMeaningColumn, ' ');
-  bool lineHasWords = false;
-  for (std::size_t at = 0; at < meaning.size();) {
-    const std::size_t end = std::min(meaning.find(' ', at), meaning.size());
-    const std::string_view word = meaning.substr(at, end - at);
-    if (lineHasWords && line.size() + 1 + word.size() > kUsageWidth) {
-      text += line + "\n";
-      line.assign(kMeaningColumn, ' ');
-      lineHasWords = false;
-    }
-    if (lineHasWords) line += ' ';
-    line += word;
-    lineHasWords = true;
-    at = end + 1;
-  }
-  text += line + "\n";
+  AppendWrapped(text, std::move(line), meaning, kMeaningColumn);
 }
 
 }  // namespace kelvox::cli

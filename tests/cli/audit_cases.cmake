@@ -8,7 +8,7 @@ set(simple_lcg --mode simple --method lcg)
 kelvox_cli_case(audit_finds_the_batch
   ARGS audit ${simple_lcg} --keys numbers --position 2 --limit 1 18717150
   EXIT 0
-  STDOUT_REGEX "^18717150: 5 matches \\(tick count, choices, place in the batch\\)\\.\nThe first match by place \\(see --limit\\):\n  place 2, tick count 309013411 \\(3 d 13:50:13.411 after system start\\): mode simple, keys numbers, capitals any, method lcg, length 8\n     25805929  \\[18717150\\]  48555548 .*wraps after 49.7 days")
+  STDOUT_REGEX "^18717150: 5 matches \\(tick count, choices, place in the batch\\)\\.\nThe first match by place \\(see --limit\\):\n  place 2, tick count 309013411 \\(3 d 13:50:13.411 after system start\\):\n    mode simple, keys numbers, capitals any, method lcg, length 8\n     25805929  \\[18717150\\]  48555548 .*wraps after 49.7 days")
 kelvox_cli_case(audit_json
   ARGS audit ${simple_lcg} --keys letters --capitals no --json --limit 1 --position 1 hello
   EXIT 0
@@ -24,7 +24,7 @@ kelvox_cli_case(audit_character_outside_every_alphabet
   EXIT 3 STDOUT "a?b: no Kelvox batch makes it: '?' is in none of its alphabets.\n")
 kelvox_cli_case(audit_too_long
   ARGS audit abcdefghijklmnopqrstu
-  EXIT 3 STDOUT "abcdefghijklmnopqrstu: no Kelvox batch makes it: passwords have at most 20 characters.\n")
+  EXIT 3 STDOUT "abcdefghijklmnopqrstu: no Kelvox batch makes it: passwords have at most 20\ncharacters.\n")
 # An escape byte reaches the terminal as text, not as the start of a control.
 string(ASCII 27 escape)
 kelvox_cli_case(audit_control_character
@@ -35,10 +35,13 @@ kelvox_cli_case(audit_passwords_with_dashes
   ARGS audit ${simple_lcg} --keys all --capitals no --position 1 --limit 0 -~d -- --x
   EXIT 0
   STDOUT "-~d: 25489 matches (tick count, choices, place in the batch).\n--x: 12734 matches (tick count, choices, place in the batch).\n")
+# The sentence wraps where the file's path makes it reach the 80th column.
+set(saved_file_sentence "saved_batch.txt: 1 batch holds the whole file \\(3 passwords\\); 13 batches start with its first password 74057421\\.")
+string(REPLACE " " "[ \n]" saved_file_sentence "${saved_file_sentence}")
 kelvox_cli_case(audit_saved_file
   ARGS audit ${simple_lcg} --keys numbers --limit 1 --file ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saved_batch.txt
   EXIT 0
-  STDOUT_REGEX "saved_batch.txt: 1 batch holds the whole file \\(3 passwords\\); 13 batches start with its first password 74057421\\.\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
+  STDOUT_REGEX "${saved_file_sentence}\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
 kelvox_cli_case(audit_unreadable_file
   ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt
   EXIT 2 STDERR "kelvox-cli audit: cannot read '${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt': No such file or directory\n")
