@@ -2,7 +2,6 @@
 // whole numbers as values.
 #pragma once
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "cli/wrapped_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvox::cli {
 
