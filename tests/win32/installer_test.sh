@@ -1,14 +1,15 @@
 #!/bin/bash
 # The installer as a Windows user meets it, in a fresh Wine prefix of its
-# own: a silent install puts the program, its help, the readme and the
-# licence in Program Files, a Start-menu shortcut and an uninstall entry; the
-# installed program starts and generates a batch; a silent uninstall leaves
-# nothing of it behind.
-# Usage: installer_test.sh SETUP.EXE KELVOX.EXE VERSION
+# own: a silent install puts the program, the command-line tool, the help,
+# the readme and the licence in Program Files, a Start-menu shortcut and an
+# uninstall entry; the installed program starts and generates a batch, and
+# so does the tool; a silent uninstall leaves nothing of it behind.
+# Usage: installer_test.sh SETUP.EXE KELVOX.EXE KELVOX-CLI.EXE VERSION
 set -euo pipefail
 setup=$1
 built_exe=$2
-version=$3
+built_cli=$3
+version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ] || [ "$DISPLAY" != "${KELVOX_TEST_DISPLAY:-}" ]; then
   echo "installer: skipped: '${DISPLAY:-}' is not the test harness's own display"
@@ -53,10 +54,14 @@ kelvox_leftovers() {
 
 run_wine "$setup" /S || fail "the silent install failed"
 folder="$WINEPREFIX/drive_c/Program Files/Kelvox"
-for file in kelvox.exe kelvox.hlp readme.txt license.txt uninstall.exe; do
+for file in kelvox.exe kelvox-cli.exe kelvox.hlp readme.txt license.txt uninstall.exe; do
   [ -s "$folder/$file" ] || fail "$file is not in $folder"
 done
 cmp -s "$built_exe" "$folder/kelvox.exe" || fail "the installed kelvox.exe is not the built one"
+cmp -s "$built_cli" "$folder/kelvox-cli.exe" || fail "the installed kelvox-cli.exe is not the built one"
+cli_batch=$(run_wine 'C:\Program Files\Kelvox\kelvox-cli.exe' --tick 1000) ||
+  fail "the installed kelvox-cli.exe failed"
+[ "$cli_batch" = "29m7      " ] || fail "the installed kelvox-cli.exe made '$cli_batch'"
 grep -q "Permission is hereby granted" "$folder/license.txt" || fail "license.txt holds no licence"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 grep -aq 'Kelvox\\kelvox.exe' "$shortcut" || fail "the shortcut does not start kelvox.exe"
