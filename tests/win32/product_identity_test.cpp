@@ -1,7 +1,8 @@
-// What Windows reads from the built kelvox.exe before it runs a line of it:
-// the version resource, which Explorer's Properties show, and the
-// application manifest, which decides elevation, virtualization, the
-// supported systems and the DPI handling.
+// What Windows reads from the built kelvox.exe and kelvox-cli.exe before it
+// runs a line of them: the version resource, which Explorer's Properties
+// show, and the application manifest, which decides elevation,
+// virtualization, the supported systems and, for the window, the DPI
+// handling.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,9 +15,10 @@
 namespace kelvox::win32::testing {
 namespace {
 
-const std::string& ProgramFile() {
-  static const std::string path = BesideTestProgram("kelvox.exe");
-  return path;
+constexpr const char* kPrograms[] = {"kelvox.exe", "kelvox-cli.exe"};
+
+std::string ProgramFile(const char* name) {
+  return BesideTestProgram(name);
 }
 
 std::string AboutLine(int index) {
@@ -25,14 +27,15 @@ std::string AboutLine(int index) {
   return text.substr(0, text.find('\n'));
 }
 
-class VersionResource : public ::testing::Test {
+class VersionResource : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    const std::string file = ProgramFile(GetParam());
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(ProgramFile().c_str(), &ignored);
-    ASSERT_NE(size, 0u) << "no version resource in " << ProgramFile();
+    const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &ignored);
+    ASSERT_NE(size, 0u) << "no version resource in " << file;
     data_.resize(size);
-    ASSERT_TRUE(GetFileVersionInfoA(ProgramFile().c_str(), 0, size, data_.data()));
+    ASSERT_TRUE(GetFileVersionInfoA(file.c_str(), 0, size, data_.data()));
   }
 
   std::string Value(const char* name) {
@@ -46,18 +49,19 @@ class VersionResource : public ::testing::Test {
   std::vector<char> data_;
 };
 
-TEST_F(VersionResource, NamesTheProgramItsMakerAndTheBuildsVersion) {
+TEST_P(VersionResource, NamesTheProgramItsMakerAndTheBuildsVersion) {
   EXPECT_EQ(Value("ProductName"), "Kelvox");
   EXPECT_EQ(Value("CompanyName"), ui::kMaker);
   EXPECT_EQ(Value("LegalCopyright"), AboutLine(1));
   EXPECT_EQ(Value("FileVersion"), ui::kVersion);
   EXPECT_EQ(Value("ProductVersion"), ui::kVersion);
   EXPECT_EQ(AboutLine(0), "Kelvox  v" + Value("ProductVersion") + ".");
-  EXPECT_EQ(Value("OriginalFilename"), "kelvox.exe");
+  EXPECT_EQ(Value("OriginalFilename"), GetParam());
+  EXPECT_EQ(Value("InternalName") + ".exe", GetParam());
   EXPECT_FALSE(Value("FileDescription").empty());
 }
 
-TEST_F(VersionResource, TheFixedPartIsAnApplicationOfThatVersion) {
+TEST_P(VersionResource, TheFixedPartIsAnApplicationOfThatVersion) {
   void* value = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(data_.data(), "\\", &value, &length));
@@ -73,8 +77,11 @@ TEST_F(VersionResource, TheFixedPartIsAnApplicationOfThatVersion) {
   EXPECT_EQ(fixed.dwFileFlags, 0u);  // no debug, pre-release or patched build
 }
 
-std::string EmbeddedManifest() {
-  const HMODULE program = LoadLibraryExA(ProgramFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+INSTANTIATE_TEST_SUITE_P(BothPrograms, VersionResource, ::testing::ValuesIn(kPrograms));
+
+std::string EmbeddedManifest(const char* name) {
+  const HMODULE program =
+      LoadLibraryExA(ProgramFile(name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (program == nullptr) return "";
   std::string manifest;
   if (const HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
@@ -85,9 +92,11 @@ std::string EmbeddedManifest() {
   return manifest;
 }
 
-TEST(Manifest, AsksForNoElevationListsVistaToElevenAndChoosesGdiScaling) {
-  const std::string manifest = EmbeddedManifest();
-  ASSERT_FALSE(manifest.empty()) << "no manifest in " << ProgramFile();
+class Manifest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Manifest, AsksForNoElevationAndListsVistaToEleven) {
+  const std::string manifest = EmbeddedManifest(GetParam());
+  ASSERT_FALSE(manifest.empty()) << "no manifest in " << GetParam();
   std::string versionAttribute = "version=\"";
   versionAttribute.append(ui::kVersion).append(".0.0\"");
   const std::string expected[] = {
@@ -97,8 +106,6 @@ TEST(Manifest, AsksForNoElevationListsVistaToElevenAndChoosesGdiScaling) {
       "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
       "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
       "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
-      ">false</dpiAware>",
-      ">true</gdiScaling>",
       versionAttribute,
   };
   for (const std::string& part : expected)
@@ -106,16 +113,28 @@ TEST(Manifest, AsksForNoElevationListsVistaToElevenAndChoosesGdiScaling) {
   EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos);
 }
 
-TEST(Manifest, TheSystemAcceptsItAsTheProgramsActivationContext) {
+// The window stays DPI-unaware and asks for GDI scaling; a console tool has
+// no window to scale.
+TEST(Manifest, TheWindowChoosesGdiScaling) {
+  const std::string window = EmbeddedManifest("kelvox.exe");
+  EXPECT_NE(window.find(">false</dpiAware>"), std::string::npos) << window;
+  EXPECT_NE(window.find(">true</gdiScaling>"), std::string::npos) << window;
+  EXPECT_EQ(EmbeddedManifest("kelvox-cli.exe").find("windowsSettings"), std::string::npos);
+}
+
+TEST_P(Manifest, TheSystemAcceptsItAsTheProgramsActivationContext) {
+  const std::string file = ProgramFile(GetParam());
   ACTCTXA context{};
   context.cbSize = sizeof context;
   context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  context.lpSource = ProgramFile().c_str();
+  context.lpSource = file.c_str();
   context.lpResourceName = MAKEINTRESOURCEA(1);
   const HANDLE activation = CreateActCtxA(&context);
   ASSERT_NE(activation, INVALID_HANDLE_VALUE) << GetLastError();
   ReleaseActCtx(activation);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Manifest, ::testing::ValuesIn(kPrograms));
 
 }  // namespace
 }  // namespace kelvox::win32::testing

@@ -8,10 +8,6 @@ namespace kelvox::resgen {
 
 namespace {
 
-constexpr char kFileDescription[] = "Kelvox password generator";
-constexpr char kInternalName[] = "kelvox";
-constexpr char kOriginalFilename[] = "kelvox.exe";
-
 struct StringValue {
   const char* name;
   const char* value;
@@ -36,19 +32,15 @@ std::string Quoted(std::string_view text) {
   return '"' + std::string(text) + '"';
 }
 
-// The manifest, with VERSION standing for the four-part version.
+// The manifest, with NAME and VERSION standing for the assembly's name and
+// four-part version, and the window's part after it.
 //
 // asInvoker: no elevation and no file-system virtualization, so a file the
 // user saves lands where the user chose it. The supportedOS entries are
-// Windows Vista, 7, 8, 8.1 and 10 (which Windows 11 shares). DPI: the
-// window is a classic dialog whose toolbar images and button size are fixed
-// in pixels, so it stays DPI-unaware and asks for GDI scaling: the system
-// draws its text and controls sharply at the display's scale and enlarges
-// the toolbar images with them, keeping the layout in proportion. No Common
-// Controls 6 dependency: the dialog keeps its classic controls.
+// Windows Vista, 7, 8, 8.1 and 10 (which Windows 11 shares).
 constexpr std::string_view kManifest = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
-  <assemblyIdentity type="win32" name="Kelvox.Kelvox" version="VERSION" processorArchitecture="x86"/>
+  <assemblyIdentity type="win32" name="NAME" version="VERSION" processorArchitecture="x86"/>
   <trustInfo xmlns="urn:schemas-microsoft-com:asm.v3">
     <security>
       <requestedPrivileges>
@@ -65,15 +57,26 @@ constexpr std::string_view kManifest = R"(<?xml version="1.0" encoding="UTF-8" s
       <supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>
     </application>
   </compatibility>
-  <application xmlns="urn:schemas-microsoft-com:asm.v3">
+)";
+// DPI: the window is a classic dialog whose toolbar images and button size
+// are fixed in pixels, so it stays DPI-unaware and asks for GDI scaling: the
+// system draws its text and controls sharply at the display's scale and
+// enlarges the toolbar images with them, keeping the layout in proportion.
+// No Common Controls 6 dependency: the dialog keeps its classic controls.
+constexpr std::string_view kWindowSettings =
+    R"(  <application xmlns="urn:schemas-microsoft-com:asm.v3">
     <windowsSettings>
       <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">false</dpiAware>
       <gdiScaling xmlns="http://schemas.microsoft.com/SMI/2017/WindowsSettings">true</gdiScaling>
     </windowsSettings>
   </application>
-</assembly>
 )";
-constexpr std::string_view kVersionMark = "VERSION\"";
+constexpr std::string_view kManifestEnd = "</assembly>\n";
+
+// Puts `value` where `mark` stands, followed by a quote, in `text`.
+void FillIn(std::string& text, std::string_view mark, std::string_view value) {
+  text.replace(text.find(std::string(mark) + '"'), mark.size(), value);
+}
 
 }  // namespace
 
@@ -92,11 +95,11 @@ std::optional<std::array<int, 4>> FileVersionParts(std::string_view version) {
   return std::nullopt;
 }
 
-std::string VersionResource(const std::array<int, 4>& parts) {
+std::string VersionResource(const std::array<int, 4>& parts, const ProgramIdentity& program) {
   const StringValue values[] = {
-      {"CompanyName", ui::kMaker},        {"FileDescription", kFileDescription},
-      {"FileVersion", ui::kVersion},      {"InternalName", kInternalName},
-      {"LegalCopyright", ui::kCopyright}, {"OriginalFilename", kOriginalFilename},
+      {"CompanyName", ui::kMaker},        {"FileDescription", program.description},
+      {"FileVersion", ui::kVersion},      {"InternalName", program.internalName},
+      {"LegalCopyright", ui::kCopyright}, {"OriginalFilename", program.originalFilename},
       {"ProductName", ui::kProductName},  {"ProductVersion", ui::kVersion},
   };
   std::string script = "VS_VERSION_INFO VERSIONINFO\n";
@@ -115,11 +118,12 @@ std::string VersionResource(const std::array<int, 4>& parts) {
   return script;
 }
 
-std::string ApplicationManifest(const std::array<int, 4>& parts) {
+std::string ApplicationManifest(const std::array<int, 4>& parts, const ProgramIdentity& program) {
   std::string manifest(kManifest);
-  const std::size_t mark = manifest.find(kVersionMark);
-  manifest.replace(mark, kVersionMark.size() - 1, Joined(parts, "."));
-  return manifest;
+  FillIn(manifest, "NAME", program.assemblyName);
+  FillIn(manifest, "VERSION", Joined(parts, "."));
+  if (program.hasWindow) manifest += kWindowSettings;
+  return manifest + std::string(kManifestEnd);
 }
 
 std::string InstallerDefinitions(const std::array<int, 4>& parts) {
@@ -130,8 +134,8 @@ std::string InstallerDefinitions(const std::array<int, 4>& parts) {
       {"PRODUCT_COPYRIGHT", ui::kCopyright},
       {"PRODUCT_VERSION", ui::kVersion},
       {"PRODUCT_FILE_VERSION", fileVersion.c_str()},
-      {"PRODUCT_DESCRIPTION", kFileDescription},
-      {"PROGRAM_FILE", kOriginalFilename},
+      {"PRODUCT_DESCRIPTION", kWindowProgram.description},
+      {"PROGRAM_FILE", kWindowProgram.originalFilename},
   };
   std::string script = "; Written by kelvox-resgen from the window's texts.\n";
   for (const StringValue& definition : definitions)

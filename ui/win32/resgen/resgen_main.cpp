@@ -1,6 +1,7 @@
 // kelvox-resgen TOOLBAR.xpm ICON.xpm OUTPUT-DIR
-// Writes kelvox.rc, toolbar.bmp, kelvox.ico, kelvox.manifest and, for the
-// installer, product.nsh into OUTPUT-DIR.
+// Writes kelvox.rc, toolbar.bmp, kelvox.ico, kelvox.manifest, for the
+// command-line tool kelvox-cli.rc and kelvox-cli.manifest, and for the
+// installer product.nsh into OUTPUT-DIR.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -85,11 +86,15 @@ int main(int argc, char** argv) {
   namespace resgen = kelvox::resgen;
   const resgen::ResourceFiles files{outputDir + "/toolbar.bmp", outputDir + "/kelvox.ico",
                                     outputDir + "/kelvox.manifest"};
+  const std::string toolManifest = outputDir + "/kelvox-cli.manifest";
   const bool written =
       WriteFile(files.toolbarBitmap, resgen::BitmapFile(*toolbar)) &&
       WriteFile(files.icon, resgen::IconFile(*icon)) &&
-      WriteFile(files.manifest, resgen::ApplicationManifest(*version)) &&
+      WriteFile(files.manifest, resgen::ApplicationManifest(*version, resgen::kWindowProgram)) &&
       WriteFile(outputDir + "/product.nsh", resgen::InstallerDefinitions(*version)) &&
-      WriteFile(outputDir + "/kelvox.rc", resgen::ResourceScript(files, *version));
+      WriteFile(outputDir + "/kelvox.rc", resgen::ResourceScript(files, *version)) &&
+      WriteFile(toolManifest, resgen::ApplicationManifest(*version, resgen::kCommandLineTool)) &&
+      WriteFile(outputDir + "/kelvox-cli.rc",
+                resgen::ToolResourceScript(files.icon, toolManifest, *version));
   return written ? 0 : 1;
 }

@@ -120,8 +120,19 @@ std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>&
   script += DialogTemplate() + "\n" + MenuResource() + "\n";
   script += std::to_string(ui::kToolbarBitmapId) + " BITMAP " + Quoted(files.toolbarBitmap) + "\n";
   script += std::string(kIconName) + " ICON " + Quoted(files.icon) + "\n\n";
-  script += VersionResource(version) + "\n";
+  script += VersionResource(version, kWindowProgram) + "\n";
   script += std::string(kManifestResource) + " " + Quoted(files.manifest) + "\n";
+  return script;
+}
+
+std::string ToolResourceScript(const std::string& icon, const std::string& manifest,
+                               const std::array<int, 4>& version) {
+  std::string script =
+      "// Written by kelvox-resgen for the command-line tool.\n"
+      "#include <windows.h>\n\n";
+  script += std::string(kIconName) + " ICON " + Quoted(icon) + "\n\n";
+  script += VersionResource(version, kCommandLineTool) + "\n";
+  script += std::string(kManifestResource) + " " + Quoted(manifest) + "\n";
   return script;
 }
 

@@ -1,6 +1,7 @@
-// The resource script of kelvox.exe: the dialog template, the menu, the
-// toolbar's bitmap, the icon, the version resource and the manifest, written
-// from the portable core's tables.
+// The resource scripts: kelvox.exe's, with the dialog template, the menu,
+// the toolbar's bitmap, the icon, the version resource and the manifest,
+// written from the portable core's tables; and kelvox-cli.exe's, with the
+// icon, its version resource and its manifest.
 #pragma once
 
 #include <array>
@@ -17,5 +18,9 @@ struct ResourceFiles {
 
 // `version` is the file version's four numbers.
 std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>& version);
+
+// `icon` and `manifest` as in ResourceFiles, the manifest the tool's own.
+std::string ToolResourceScript(const std::string& icon, const std::string& manifest,
+                               const std::array<int, 4>& version);
 
 }  // namespace kelvox::resgen
