@@ -1,4 +1,5 @@
-// Text for a terminal of 80 columns: lines broken at spaces within 79.
+// Text for a terminal of 80 columns: lines broken within 79, between words or
+// other items.
 #pragma once
 
 #include <cstddef>

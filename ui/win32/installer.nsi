@@ -1,6 +1,7 @@
 ; The Windows installer: kelvox.exe, kelvox-cli.exe, the help, the readme and
-; the licence in Program Files, a Start-menu shortcut, an entry under "Installed apps", and
-; an uninstaller that takes all of it away again. /S runs either silently.
+; the licence in Program Files, a Start-menu shortcut, an entry under
+; "Installed apps", and an uninstaller that takes all of it away again. /S
+; runs either silently.
 ;
 ; The build passes, with -D:
 ;   PRODUCT_DEFINITIONS  product.nsh from the resource generator (names, version)
@@ -57,7 +58,7 @@ Section "${PRODUCT_NAME}"
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "/oname=${PROGRAM_FILE}" "${PROGRAM}"
-  File "/oname=kelvox-cli.exe" "${CLI_PROGRAM}"
+  File "/oname=${CLI_PROGRAM_FILE}" "${CLI_PROGRAM}"
   File "/oname=kelvox.hlp" "${HELP_FILE}"
   File "/oname=readme.txt" "${README}"
   File "/oname=license.txt" "${LICENSE_FILE}"
@@ -82,7 +83,7 @@ SectionEnd
 Section "Uninstall"
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\${PROGRAM_FILE}"
-  Delete "$INSTDIR\kelvox-cli.exe"
+  Delete "$INSTDIR\${CLI_PROGRAM_FILE}"
   Delete "$INSTDIR\kelvox.hlp"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\license.txt"

@@ -136,6 +136,7 @@ std::string InstallerDefinitions(const std::array<int, 4>& parts) {
       {"PRODUCT_FILE_VERSION", fileVersion.c_str()},
       {"PRODUCT_DESCRIPTION", kWindowProgram.description},
       {"PROGRAM_FILE", kWindowProgram.originalFilename},
+      {"CLI_PROGRAM_FILE", kCommandLineTool.originalFilename},
   };
   std::string script = "; Written by kelvox-resgen from the window's texts.\n";
   for (const StringValue& definition : definitions)

@@ -22,9 +22,8 @@ struct ProgramIdentity {
 inline constexpr ProgramIdentity kWindowProgram{"Kelvox password generator", "kelvox", "kelvox.exe",
                                                 "Kelvox.Kelvox", true};
 inline constexpr ProgramIdentity kCommandLineTool{
-    "Kelvox password generator and audit, for the "
-    "command line",
-    "kelvox-cli", "kelvox-cli.exe", "Kelvox.KelvoxCli", false};
+    "Kelvox password generator and audit, for the command line", "kelvox-cli", "kelvox-cli.exe",
+    "Kelvox.KelvoxCli", false};
 
 // "2.1" as the four numbers of a Windows file version, 2.1.0.0; nullopt
 // unless it is one to four numbers of 0 to 65535 joined by dots.
@@ -39,7 +38,7 @@ std::string VersionResource(const std::array<int, 4>& parts, const ProgramIdenti
 std::string ApplicationManifest(const std::array<int, 4>& parts, const ProgramIdentity& program);
 
 // NSIS definitions for the installer: product name, maker, copyright,
-// version and the window program's file name.
+// version and the two programs' file names.
 std::string InstallerDefinitions(const std::array<int, 4>& parts);
 
 }  // namespace kelvox::resgen

@@ -111,6 +111,14 @@ std::string MenuResource() {
   return script + "END\n";
 }
 
+// The icon, the version resource and the manifest, which both programs have.
+std::string IdentityResources(const std::string& icon, const std::string& manifest,
+                              const std::array<int, 4>& version, const ProgramIdentity& program) {
+  return std::string(kIconName) + " ICON " + Quoted(icon) + "\n\n" +
+         VersionResource(version, program) + "\n" + kManifestResource + " " + Quoted(manifest) +
+         "\n";
+}
+
 }  // namespace
 
 std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>& version) {
@@ -119,10 +127,7 @@ std::string ResourceScript(const ResourceFiles& files, const std::array<int, 4>&
       "#include <windows.h>\n\n";
   script += DialogTemplate() + "\n" + MenuResource() + "\n";
   script += std::to_string(ui::kToolbarBitmapId) + " BITMAP " + Quoted(files.toolbarBitmap) + "\n";
-  script += std::string(kIconName) + " ICON " + Quoted(files.icon) + "\n\n";
-  script += VersionResource(version, kWindowProgram) + "\n";
-  script += std::string(kManifestResource) + " " + Quoted(files.manifest) + "\n";
-  return script;
+  return script + IdentityResources(files.icon, files.manifest, version, kWindowProgram);
 }
 
 std::string ToolResourceScript(const std::string& icon, const std::string& manifest,
@@ -130,10 +135,7 @@ std::string ToolResourceScript(const std::string& icon, const std::string& manif
   std::string script =
       "// Written by kelvox-resgen for the command-line tool.\n"
       "#include <windows.h>\n\n";
-  script += std::string(kIconName) + " ICON " + Quoted(icon) + "\n\n";
-  script += VersionResource(version, kCommandLineTool) + "\n";
-  script += std::string(kManifestResource) + " " + Quoted(manifest) + "\n";
-  return script;
+  return script + IdentityResources(icon, manifest, version, kCommandLineTool);
 }
 
 }  // namespace kelvox::resgen
