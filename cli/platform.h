@@ -9,6 +9,18 @@ void UseBinaryStandardOutput();
 // Whether standard error is a terminal, where progress may be shown.
 bool StandardErrorIsTerminal();
 
+// Whether standard input is a terminal (on Windows, a console), where a
+// password is typed rather than piped.
+bool StandardInputIsTerminal();
+
+// Turns off the echo of what is typed on the terminal of standard input, so
+// that a password typed there is not shown, until RestoreInputEcho; the
+// echo comes back as well if an interrupt or a signal ends the program
+// meanwhile. False, and nothing changed, where standard input is no
+// terminal.
+bool HideInputEcho();
+void RestoreInputEcho();
+
 // The width in columns of the terminal that standard error writes to; 0
 // where that is not known.
 int StandardErrorColumns();

@@ -10,12 +10,47 @@
 
 namespace kelvox::cli {
 
+namespace {
+
+// While the echo is off: the console's input mode before.
+DWORD gEchoedMode = 0;
+
+// On Ctrl+C or Ctrl+Break, or when the console closes: the mode back, then
+// the default handler, which ends the program.
+BOOL WINAPI RestoreEchoAndEnd(DWORD) {
+  SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), gEchoedMode);
+  return FALSE;
+}
+
+}  // namespace
+
 void UseBinaryStandardOutput() {
   _setmode(_fileno(stdout), _O_BINARY);
 }
 
 bool StandardErrorIsTerminal() {
   return _isatty(_fileno(stderr)) != 0;
+}
+
+bool StandardInputIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+bool HideInputEcho() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (GetConsoleMode(input, &gEchoedMode) == 0) return false;
+  SetConsoleCtrlHandler(RestoreEchoAndEnd, TRUE);
+  SetConsoleMode(input, gEchoedMode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+  return true;
+}
+
+// The console shows nothing of the Enter that ended the line either, so the
+// line end is written here.
+void RestoreInputEcho() {
+  SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), gEchoedMode);
+  SetConsoleCtrlHandler(RestoreEchoAndEnd, FALSE);
+  std::fputc('\n', stderr);
 }
 
 int StandardErrorColumns() {

@@ -42,6 +42,13 @@ kelvox_cli_case(audit_saved_file
   ARGS audit ${simple_lcg} --keys numbers --limit 1 --file ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saved_batch.txt
   EXIT 0
   STDOUT_REGEX "${saved_file_sentence}\n  place 1, tick count 1000 .*\n    this batch holds the whole file\n    \\[74057421\\]  66595579   57308603 ")
+# With no password among the arguments, the passwords on standard input: a
+# saved batch, its six spaces and all, audits each of its passwords.
+kelvox_cli_case(audit_passwords_on_input
+  ARGS audit ${simple_lcg} --keys numbers --limit 0
+  STDIN_FILE ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saved_batch.txt
+  EXIT 0
+  STDOUT "74057421: 520 matches (tick count, choices, place in the batch).\n66595579: 14760 matches (tick count, choices, place in the batch).\n57308603: 3280 matches (tick count, choices, place in the batch).\n")
 kelvox_cli_case(audit_unreadable_file
   ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt
   EXIT 2 STDERR "kelvox-cli audit: cannot read '${CMAKE_CURRENT_BINARY_DIR}/no_such_file.txt': No such file or directory\n")
@@ -56,12 +63,16 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/large_file.txt "${large_batch}")
 kelvox_cli_case(audit_file_too_large
   ARGS audit --file ${CMAKE_CURRENT_BINARY_DIR}/large_file.txt
   EXIT 2 STDERR "kelvox-cli audit: '${CMAKE_CURRENT_BINARY_DIR}/large_file.txt' is too large for a saved batch: it holds more than 65536 bytes\n")
+kelvox_cli_case(audit_input_too_large
+  ARGS audit STDIN_FILE ${CMAKE_CURRENT_BINARY_DIR}/large_file.txt
+  EXIT 2 STDERR "kelvox-cli audit: standard input is too large for a list of passwords: it holds more than 65536 bytes\n")
 kelvox_cli_case(audit_position_out_of_range
   ARGS audit --position 41 abcd
   EXIT 2 STDERR "kelvox-cli audit: --position: '41' is not accepted; use a whole number from 1 to 40\n")
 kelvox_cli_case(audit_threads_out_of_range
   ARGS audit --threads 65 abcd
   EXIT 2 STDERR "kelvox-cli audit: --threads: '65' is not accepted; use a whole number from 1 to 64\n")
+# No password among the arguments, and none on standard input.
 kelvox_cli_case(audit_without_password
   ARGS audit --mode simple
   EXIT 2 STDERR "kelvox-cli audit: audit needs a password to search for (see --help)\n")
@@ -69,5 +80,5 @@ kelvox_cli_case(audit_unknown_option
   ARGS audit --tick 5 abcd
   EXIT 2 STDERR "kelvox-cli audit: unknown option '--tick'; the audit options are --mode, --keys, --capitals, --method, --position, --threads, --limit, --file, --json, --help\n")
 kelvox_cli_case(audit_help ARGS audit --help EXIT 0
-  STDOUT_REGEX "^usage: kelvox-cli audit \\[options\\] PASSWORD\\.\\.\\..*--position K.*--file FILE.*--json")
+  STDOUT_REGEX "^usage: kelvox-cli audit \\[options\\] \\[PASSWORD\\.\\.\\.\\].*--position K.*--file FILE.*--json")
 kelvox_cli_case(help_lists_audit ARGS --help EXIT 0 STDOUT_REGEX "--lines.*usage: kelvox-cli audit")

@@ -7,14 +7,26 @@
 #   STDOUT_FILE   instead of STDOUT, the file that takes the output unchecked
 #   STDERR        the exact standard error
 #   STDERR_REGEX  instead of STDERR, a pattern the error output must match
+#   STDIN_FILE    the file on standard input; else an empty one, so that no
+#                 case waits for a terminal
 include(${CASE_FILE})
-if(DEFINED STDOUT_FILE)
-  execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
-                  OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE err RESULT_VARIABLE status)
-else()
-  execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT DEFINED STDIN_FILE)
+  set(STDIN_FILE /dev/null)
 endif()
+# The output goes to files, not pipes: the processes that Wine starts with
+# the first program of a session inherit its output and outlive it, and a
+# pipe would stay open as long.
+set(out_file ${CASE_FILE}.out)
+set(err_file ${CASE_FILE}.err)
+if(DEFINED STDOUT_FILE)
+  set(out_file ${STDOUT_FILE})
+endif()
+execute_process(COMMAND ${EMULATOR} ${CLI} ${ARGS} INPUT_FILE ${STDIN_FILE}
+                OUTPUT_FILE ${out_file} ERROR_FILE ${err_file} RESULT_VARIABLE status)
+if(NOT DEFINED STDOUT_FILE)
+  file(READ ${out_file} out)
+endif()
+file(READ ${err_file} err)
 set(failures "")
 if(NOT status STREQUAL EXIT)
   string(APPEND failures "exit status ${status}, expected ${EXIT}\n")
