@@ -48,8 +48,11 @@ bool HideInputEcho() {
   struct sigaction restore {};
   restore.sa_handler = RestoreEchoAndEnd;
   sigemptyset(&restore.sa_mask);
+  // A signal ignored from the start, as an interrupt is in a background job,
+  // stays ignored.
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], &restore, &gHandlersBefore[i]);
+    sigaction(kEndingSignals[i], nullptr, &gHandlersBefore[i]);
+    if (gHandlersBefore[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &restore, nullptr);
   }
   // The line end still shows, so that what follows starts on a line of its
   // own.

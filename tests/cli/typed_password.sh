@@ -21,11 +21,12 @@ fail() {
 }
 
 # Runs the shell command $1 on a terminal of script(1), whose input is a
-# pipe held open on descriptor 3, and waits for the prompt.
+# pipe held open on descriptor 3, and waits for the prompt. The interrupt,
+# which a job in the background ignores, is let through as on a terminal.
 start() {
   rm -f "$dir/input" "$dir/terminal"
   mkfifo "$dir/input"
-  script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
+  env --default-signal=INT script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
   session=$!
   exec 3>"$dir/input"
   for _ in $(seq 100); do
