@@ -65,11 +65,12 @@ PasswordInput ReadSavedBatch(const std::string& fileName) {
   const std::string cannotRead = "cannot read '" + name + "': ";
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
                                                              std::fclose);
-  if (!file) return {{}, cannotRead + std::strerror(errno)};
+  if (!file) return {{}, cannotRead + std::strerror(errno)};  // errno read before any allocation
   PasswordInput saved =
       ReadWords(file.get(), cannotRead, "'" + name + "' is too large for a saved batch");
-  if (saved.error.empty() && saved.passwords.empty())
+  if (saved.error.empty() && saved.passwords.empty()) {
     saved.error = "'" + name + "' holds no password";
+  }
   return saved;
 }
 
