@@ -49,7 +49,7 @@ PasswordInput ReadWords(std::FILE* stream, const std::string& cannotRead,
 // One line typed on the terminal, the typing hidden; its words. The
 // terminal itself holds a line to a few thousand characters.
 PasswordInput ReadTypedLine() {
-  const bool hidden = HideInputEcho();
+  const bool hidden = HideInputEcho(kPrompt);
   std::fputs(kPrompt, stderr);
   std::fflush(stderr);
   std::string line;

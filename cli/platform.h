@@ -16,9 +16,10 @@ bool StandardInputIsTerminal();
 // Turns off the echo of what is typed on the terminal of standard input, so
 // that a password typed there is not shown, until RestoreInputEcho; the
 // echo comes back as well if an interrupt or a signal ends the program
-// meanwhile. False, and nothing changed, where standard input is no
+// meanwhile, and while a stop (Ctrl+Z) holds it, after which `prompt` is
+// written again. False, and nothing changed, where standard input is no
 // terminal.
-bool HideInputEcho();
+bool HideInputEcho(const char* prompt);
 void RestoreInputEcho();
 
 // The width in columns of the terminal that standard error writes to; 0

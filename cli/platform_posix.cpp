@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "cli/platform.h"
@@ -13,11 +15,14 @@ namespace kelvox::cli {
 
 namespace {
 
-// While the echo is off: the terminal's settings before, and the handlers
-// of the signals that would end the program with the echo still off.
+// While the echo is off: the terminal's settings before and now, the
+// prompt, and the handlers of the signals that would end or stop the
+// program with the echo still off.
 termios gEchoedTerminal;
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-std::array<struct sigaction, kEndingSignals.size()> gHandlersBefore;
+termios gHiddenTerminal;
+const char* gPrompt = "";
+constexpr std::array<int, 5> kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+std::array<struct sigaction, kHandledSignals.size()> gHandlersBefore;
 
 // Only async-signal-safe calls: the settings back, then the signal's own
 // end of the program.
@@ -28,6 +33,32 @@ void RestoreEchoAndEnd(int signal) {
   sigemptyset(&end.sa_mask);
   sigaction(signal, &end, nullptr);
   raise(signal);
+}
+
+// A stop, as by Ctrl+Z: the echo back while the program is stopped, as the
+// shell leaves the terminal as it finds it, and off again, with the prompt
+// again, when it goes on in the foreground. What was typed before the stop
+// is dropped with the echo's change.
+void RestoreEchoAndStop(int signal) {
+  const int errorBefore = errno;
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gEchoedTerminal);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction self {};
+  sigaction(signal, &stop, &self);
+  // Blocked while its own handler runs: let through, it stops the program
+  // here until it is continued.
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  sigaddset(&stopping, signal);
+  sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
+  raise(signal);
+  sigaction(signal, &self, nullptr);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gHiddenTerminal);
+  // The prompt is a courtesy: nothing is to be done where it fails.
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, gPrompt, std::strlen(gPrompt));
+  errno = errorBefore;
 }
 
 }  // namespace
@@ -43,30 +74,38 @@ bool StandardInputIsTerminal() {
   return isatty(STDIN_FILENO) == 1;
 }
 
-bool HideInputEcho() {
+bool HideInputEcho(const char* prompt) {
   if (tcgetattr(STDIN_FILENO, &gEchoedTerminal) != 0) return false;
-  struct sigaction restore {};
-  restore.sa_handler = RestoreEchoAndEnd;
-  sigemptyset(&restore.sa_mask);
-  // A signal ignored from the start, as an interrupt is in a background job,
-  // stays ignored.
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &gHandlersBefore[i]);
-    if (gHandlersBefore[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &restore, nullptr);
-  }
+  gPrompt = prompt;
   // The line end still shows, so that what follows starts on a line of its
   // own.
-  termios hidden = gEchoedTerminal;
-  hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  hidden.c_lflag |= ECHONL;
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+  gHiddenTerminal = gEchoedTerminal;
+  gHiddenTerminal.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  gHiddenTerminal.c_lflag |= ECHONL;
+  struct sigaction end {};
+  end.sa_handler = RestoreEchoAndEnd;
+  sigemptyset(&end.sa_mask);
+  // The read goes on after a stop.
+  struct sigaction stop {};
+  stop.sa_handler = RestoreEchoAndStop;
+  stop.sa_flags = SA_RESTART;
+  sigemptyset(&stop.sa_mask);
+  // A signal ignored from the start, as an interrupt is in a background job,
+  // stays ignored.
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], nullptr, &gHandlersBefore[i]);
+    if (gHandlersBefore[i].sa_handler != SIG_IGN) {
+      sigaction(kHandledSignals[i], kHandledSignals[i] == SIGTSTP ? &stop : &end, nullptr);
+    }
+  }
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gHiddenTerminal);
   return true;
 }
 
 void RestoreInputEcho() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gEchoedTerminal);
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-    sigaction(kEndingSignals[i], &gHandlersBefore[i], nullptr);
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], &gHandlersBefore[i], nullptr);
   }
 }
 

@@ -37,7 +37,8 @@ bool StandardInputIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
-bool HideInputEcho() {
+// Windows has no stop of a program at its prompt: `prompt` is not needed.
+bool HideInputEcho(const char*) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (GetConsoleMode(input, &gEchoedMode) == 0) return false;
   SetConsoleCtrlHandler(RestoreEchoAndEnd, TRUE);

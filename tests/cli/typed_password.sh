@@ -21,19 +21,22 @@ fail() {
 }
 
 # Runs the shell command $1 on a terminal of script(1), whose input is a
-# pipe held open on descriptor 3, and waits for the prompt. The interrupt,
-# which a job in the background ignores, is let through as on a terminal.
+# pipe held open on descriptor 3. The interrupt, which a job in the
+# background ignores, is let through as on a terminal.
 start() {
   rm -f "$dir/input" "$dir/terminal"
   mkfifo "$dir/input"
   env --default-signal=INT script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
   session=$!
   exec 3>"$dir/input"
+}
+# Waits until the terminal shows $1 on $2 lines (default 1).
+wait_for() {
   for _ in $(seq 100); do
-    if grep -q 'Password to audit: ' "$dir/terminal" 2>/dev/null; then return; fi
+    if (($(grep -c -- "$1" "$dir/terminal" 2>/dev/null || true) >= ${2:-1})); then return; fi
     sleep 0.1
   done
-  fail "no prompt on the terminal: $(cat "$dir/terminal")"
+  fail "no '$1' on the terminal: $(cat "$dir/terminal")"
 }
 finish() {
   exec 3>&-
@@ -46,6 +49,7 @@ echo_at_end() {
 }
 
 start "$(printf '%q ' "$cli" "${audit[@]}" --json) >$dir/report; stty -a"
+wait_for 'Password to audit: '
 printf '%s\n' "$password" >&3
 finish
 if grep -q "$password" "$dir/terminal"; then fail "the typed password was echoed"; fi
@@ -56,8 +60,25 @@ grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
 # Interrupted at the prompt: the program, the grandchild of script(1)
 # through its shell, ends as by the interrupt, and the shell goes on.
 start "$(printf '%q ' "$cli" "${audit[@]}"); printf 'status %s\\n' \$?; stty -a"
+wait_for 'Password to audit: '
 shell=$(pgrep -P "$session")
 kill -INT "$(pgrep -P "$shell")"
 finish
 grep -q 'status 130' "$dir/terminal" || fail "not ended by the interrupt: $(cat "$dir/terminal")"
 [[ $(echo_at_end) == echo ]] || fail "no echo after an interrupt at the prompt: $(echo_at_end)"
+
+# Stopped at the prompt by Ctrl+Z in an interactive shell, after a few keys,
+# and brought back with fg: the prompt comes again, the typing is still not
+# echoed, and what was typed before the stop is dropped.
+start "bash --norc -i"
+printf '%s >%s\n' "$(printf '%q ' "$cli" "${audit[@]}" --json)" "$dir/report" >&3
+wait_for 'Password to audit: '
+printf '999\032' >&3
+wait_for 'Stopped'
+printf 'fg\n' >&3
+wait_for 'Password to audit: ' 2
+printf '%s\n' "$password" >&3
+finish
+if grep -q "$password" "$dir/terminal"; then fail "the password typed after a stop was echoed"; fi
+grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
+  fail "after a stop, not the password typed then was audited: $(cat "$dir/report")"
