@@ -1,7 +1,8 @@
 #!/bin/bash
 # A password typed on a terminal: asked for on standard error, not echoed,
 # and audited; the terminal echoes again afterwards, also when an interrupt
-# ends the program at the prompt.
+# ends the program at the prompt; and a stop there, Ctrl+Z, leaves it
+# unechoed once the program goes on.
 # Arguments: the program, then the options of an audit that takes moments.
 set -eu
 cli=$1
@@ -36,7 +37,7 @@ wait_for() {
     if (($(grep -c -- "$1" "$dir/terminal" 2>/dev/null || true) >= ${2:-1})); then return; fi
     sleep 0.1
   done
-  fail "no '$1' on the terminal: $(cat "$dir/terminal")"
+  fail "'$1' not on ${2:-1} lines of the terminal: $(cat "$dir/terminal")"
 }
 finish() {
   exec 3>&-
