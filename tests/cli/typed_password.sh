@@ -79,6 +79,13 @@ wait_for 'Stopped'
 printf 'fg\n' >&3
 wait_for 'Password to audit: ' 2
 printf '%s\n' "$password" >&3
+# The end of the input only once the audit has written its report: the echo
+# is back by then, and the shell gets the end, which the change of the
+# terminal's settings would drop.
+for _ in $(seq 300); do
+  if [[ -s $dir/report ]]; then break; fi
+  sleep 0.1
+done
 finish
 if grep -q "$password" "$dir/terminal"; then fail "the password typed after a stop was echoed"; fi
 grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
