@@ -33,8 +33,11 @@ start() {
 }
 # Waits until the terminal shows $1 on $2 lines (default 1).
 wait_for() {
+  local lines
   for _ in $(seq 100); do
-    if (($(grep -c -- "$1" "$dir/terminal" 2>/dev/null || true) >= ${2:-1})); then return; fi
+    # No count at all until script(1) has made the file.
+    lines=$(grep -c -- "$1" "$dir/terminal" 2>/dev/null) || true
+    if ((${lines:-0} >= ${2:-1})); then return; fi
     sleep 0.1
   done
   fail "'$1' not on ${2:-1} lines of the terminal: $(cat "$dir/terminal")"
