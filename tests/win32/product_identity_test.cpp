@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kPrograms[] = {"kelvox.exe", "kelvox-cli.exe"};
 
-std::string ProgramFile(const char* name) {
-  return BesideTestProgram(name);
-}
-
 std::string AboutLine(int index) {
   std::string text = ui::AboutText;
   for (int i = 0; i < index; ++i) text.erase(0, text.find('\n') + 1);
@@ -30,7 +26,7 @@ std::string AboutLine(int index) {
 class VersionResource : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const std::string file = ProgramFile(GetParam());
+    const std::string file = BesideTestProgram(GetParam());
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &ignored);
     ASSERT_NE(size, 0u) << "no version resource in " << file;
@@ -81,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, VersionResource, ::testing::ValuesIn(kPro
 
 std::string EmbeddedManifest(const char* name) {
   const HMODULE program =
-      LoadLibraryExA(ProgramFile(name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+      LoadLibraryExA(BesideTestProgram(name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (program == nullptr) return "";
   std::string manifest;
   if (const HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
@@ -123,7 +119,7 @@ TEST(Manifest, TheWindowChoosesGdiScaling) {
 }
 
 TEST_P(Manifest, TheSystemAcceptsItAsTheProgramsActivationContext) {
-  const std::string file = ProgramFile(GetParam());
+  const std::string file = BesideTestProgram(GetParam());
   ACTCTXA context{};
   context.cbSize = sizeof context;
   context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
