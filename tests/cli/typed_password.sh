@@ -9,54 +9,18 @@ cli=$1
 audit=(audit "${@:2}")
 password=74057421
 dir=$(mktemp -d)
-session=
-cleanup() {
-  exec 3>&-
-  [[ -z $session ]] || kill "$session" 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "$*" >&2
-  exit 1
-}
+source "$(dirname "$0")/terminal_session.sh"
 
-# Runs the shell command $1 on a terminal of script(1), whose input is a
-# pipe held open on descriptor 3. The interrupt, which a job in the
-# background ignores, is let through as on a terminal.
-start() {
-  rm -f "$dir/input" "$dir/terminal"
-  mkfifo "$dir/input"
-  env --default-signal=INT script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
-  session=$!
-  exec 3>"$dir/input"
-}
-# Waits until the terminal shows $1 on $2 lines (default 1).
-wait_for() {
-  local lines
-  for _ in $(seq 100); do
-    # No count at all until script(1) has made the file.
-    lines=$(grep -c -- "$1" "$dir/terminal" 2>/dev/null) || true
-    if ((${lines:-0} >= ${2:-1})); then return; fi
-    sleep 0.1
-  done
-  fail "'$1' not on ${2:-1} lines of the terminal: $(cat "$dir/terminal")"
-}
-finish() {
-  exec 3>&-
-  wait "$session" || true
-  session=
-}
 # The terminal's echo as `stty -a` shows it at the end: echo or -echo.
 echo_at_end() {
-  tr -d '\r' <"$dir/terminal" | grep -o -- ' -\?echo ' | tail -n 1 | tr -d ' '
+  shown | grep -o -- ' -\?echo ' | tail -n 1 | tr -d ' '
 }
 
 start "$(printf '%q ' "$cli" "${audit[@]}" --json) >$dir/report; stty -a"
 wait_for 'Password to audit: '
 printf '%s\n' "$password" >&3
 finish
-if grep -q "$password" "$dir/terminal"; then fail "the typed password was echoed"; fi
+if shown | grep -q "$password"; then fail "the typed password was echoed"; fi
 grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
   fail "the typed password was not audited: $(cat "$dir/report")"
 [[ $(echo_at_end) == echo ]] || fail "no echo after the audit: $(echo_at_end)"
@@ -68,7 +32,7 @@ wait_for 'Password to audit: '
 shell=$(pgrep -P "$session")
 kill -INT "$(pgrep -P "$shell")"
 finish
-grep -q 'status 130' "$dir/terminal" || fail "not ended by the interrupt: $(cat "$dir/terminal")"
+shown | grep -q 'status 130' || fail "not ended by the interrupt: $(shown)"
 [[ $(echo_at_end) == echo ]] || fail "no echo after an interrupt at the prompt: $(echo_at_end)"
 
 # Stopped at the prompt by Ctrl+Z in an interactive shell, after a few keys,
@@ -90,6 +54,6 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 finish
-if grep -q "$password" "$dir/terminal"; then fail "the password typed after a stop was echoed"; fi
+if shown | grep -q "$password"; then fail "the password typed after a stop was echoed"; fi
 grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
   fail "after a stop, not the password typed then was audited: $(cat "$dir/report")"

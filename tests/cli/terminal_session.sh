@@ -1,0 +1,55 @@
+# Sourced by the tests that type on a terminal: a shell command run on a
+# terminal of script(1), typed to through a pipe, and what the terminal
+# showed. The sourcing test sets `dir` to a folder of its own first.
+
+session=
+end_session() {
+  exec 3>&-
+  [[ -z $session ]] || kill "$session" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap end_session EXIT
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Runs the shell command $1 on a terminal of script(1), whose input is a
+# pipe held open on descriptor 3. The interrupt, which a job in the
+# background ignores, is let through as on a terminal.
+start() {
+  rm -f "$dir/input" "$dir/terminal"
+  mkfifo "$dir/input"
+  env --default-signal=INT script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
+  session=$!
+  exec 3>"$dir/input"
+}
+
+# The terminal as a reader saw it: without the carriage returns, and without
+# the control sequences with which a console that paints its screen, as
+# Wine's does, hides the cursor and moves it; a move to the right is the
+# spaces it passes over.
+shown() {
+  perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' \
+    "$dir/terminal" 2>/dev/null
+}
+
+# Waits until the terminal shows $1 on $2 lines (default 1).
+wait_for() {
+  local lines
+  for _ in $(seq 100); do
+    # No count at all until script(1) has made the file.
+    lines=$(shown | grep -c -- "$1") || true
+    if ((${lines:-0} >= ${2:-1})); then return; fi
+    sleep 0.1
+  done
+  fail "'$1' not on ${2:-1} lines of the terminal: $(shown)"
+}
+
+# Ends the input and waits for the session to end.
+finish() {
+  exec 3>&-
+  wait "$session" || true
+  session=
+}
