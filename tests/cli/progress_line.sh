@@ -2,26 +2,28 @@
 # The audit's progress line on a terminal: rewritten in place, cut one column
 # short of the terminal's width so that it never wraps, and erased at the
 # end; nothing of it where standard error is no terminal, nor with --json.
-# Arguments: the program, then the options of an audit on one worker that
-# lasts a few updates of the line.
+# Arguments: --runner and the runner of Windows programs, for a Windows
+# program in a console of Wine's on the terminal; the program; then the
+# options of an audit on one worker that lasts a few updates of the line.
 set -eu
-cli=$1
+runner=()
+if [[ $1 == --runner ]]; then
+  runner=("$2")
+  shift 2
+fi
+cli=("${runner[@]}" "$1")
 audit=(audit "${@:2}" --threads 1)
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-fail() {
-  echo "$*" >&2
-  exit 1
-}
+dir=$(mktemp -d)
+source "$(dirname "$0")/terminal_session.sh"
 
 # What the audit writes to standard error on a terminal `columns` wide, a
 # line per rewrite, without the lines that script(1) adds.
 on_terminal() {
   local columns=$1
   shift
-  script -qec "stty cols $columns; $(printf '%q ' "$cli" "$@") >/dev/null" "$log" >/dev/null ||
-    fail "the audit failed on a terminal"
-  tr '\r' '\n' <"$log" | grep -v '^Script \(started\|done\)' || true
+  script -qec "stty cols $columns; $(printf '%q ' "${cli[@]}" "$@") >/dev/null" \
+    "$dir/terminal" >/dev/null || fail "the audit failed on a terminal"
+  shown | grep -v '^Script \(started\|done\)' || true
 }
 
 declare -A shown
@@ -38,7 +40,7 @@ done
 grep -q ' s left$' <<<"${shown[200]}" || fail "a wide terminal lacks the line's end: ${shown[200]}"
 if grep -q ' s left$' <<<"${shown[60]}"; then fail "a narrow terminal has the whole line"; fi
 
-"$cli" "${audit[@]}" 01234567 2>"$log" >/dev/null
-[[ ! -s $log ]] || fail "progress where standard error is no terminal: $(cat "$log")"
+"${cli[@]}" "${audit[@]}" 01234567 2>"$dir/errors" >/dev/null
+[[ ! -s $dir/errors ]] || fail "progress where standard error is no terminal: $(cat "$dir/errors")"
 written=$(on_terminal 200 "${audit[@]}" --json 01234567)
 if grep -q '^audit' <<<"$written"; then fail "progress with --json"; fi

@@ -1,6 +1,7 @@
-# Sourced by the tests that type on a terminal: a shell command run on a
-# terminal of script(1), typed to through a pipe, and what the terminal
-# showed. The sourcing test sets `dir` to a folder of its own first.
+# Sourced by the tests that run the tool on a terminal of script(1): a shell
+# command run there, typed to through a pipe, and what the terminal showed.
+# The sourcing test sets `dir` to a folder of its own first, which goes at
+# the end.
 
 session=
 end_session() {
@@ -26,12 +27,12 @@ start() {
   exec 3>"$dir/input"
 }
 
-# The terminal as a reader saw it: without the carriage returns, and without
-# the control sequences with which a console that paints its screen, as
-# Wine's does, hides the cursor and moves it; a move to the right is the
-# spaces it passes over.
+# The terminal as a reader saw it: a line for each return of the carriage,
+# and none of the control sequences with which a console that paints its
+# screen, as Wine's does, hides the cursor and moves it; a move to the right
+# is the spaces it passes over.
 shown() {
-  perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' \
+  perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r/\n/g' \
     "$dir/terminal" 2>/dev/null
 }
 
