@@ -1,9 +1,10 @@
 #!/bin/bash
 # The installer as a Windows user meets it, in a fresh Wine prefix of its
 # own: a silent install puts the program, the command-line tool, the help,
-# the readme and the licence in Program Files, a Start-menu shortcut and an
-# uninstall entry; the installed program starts and generates a batch, and
-# so does the tool; a silent uninstall leaves nothing of it behind.
+# the readme and the licence in Program Files, Start-menu shortcuts to the
+# program and to a command prompt that finds the tool, and an uninstall
+# entry; the installed program starts and generates a batch, and so does the
+# tool; a silent uninstall leaves nothing of it behind.
 # Usage: installer_test.sh SETUP.EXE KELVOX.EXE KELVOX-CLI.EXE VERSION
 set -euo pipefail
 setup=$1
@@ -45,7 +46,9 @@ run_wine() {
 
 kelvox_wine_start >>"$log"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvox'
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvox.lnk"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+shortcut="$start_menu/Kelvox.lnk"
+cli_shortcut="$start_menu/Kelvox command line.lnk"
 kelvox_leftovers() {
   find "$WINEPREFIX/drive_c" -iname '*kelvox*' 2>/dev/null
 }
@@ -65,6 +68,20 @@ cli_batch=$(run_wine 'C:\Program Files\Kelvox\kelvox-cli.exe' --tick 1000) ||
 grep -q "Permission is hereby granted" "$folder/license.txt" || fail "license.txt holds no licence"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 grep -aq 'Kelvox\\kelvox.exe' "$shortcut" || fail "the shortcut does not start kelvox.exe"
+[ -f "$cli_shortcut" ] || fail "no Start-menu shortcut to the command line"
+grep -aq 'cmd\.exe' "$cli_shortcut" || fail "the command-line shortcut does not start cmd.exe"
+# The shortcut's command prompt, run to its end (/c for /k) by a batch file,
+# so that cmd reads the arguments as they stand: it finds the tool from the
+# user's folder.
+# The link's strings are UTF-16, each after its length, which may read as a
+# character.
+arguments=$(strings -el "$cli_shortcut" | grep -o -m 1 '/k .*') ||
+  fail "the command-line shortcut has no command: $(strings -el "$cli_shortcut")"
+printf '@cmd /c %s\r\n' "${arguments#/k }" >"$work/prompt.bat"
+usage=$(run_wine cmd /c "Z:${work//\//\\}\\prompt.bat") ||
+  fail "the command-line shortcut's prompt failed: $usage"
+grep -q '^usage: kelvox-cli ' <<<"$usage" ||
+  fail "the command-line shortcut's prompt did not run kelvox-cli --help: $usage"
 
 entry=$(run_wine reg query "$uninstall_key" | tr -d '\r') || fail "no uninstall entry"
 expect_value() {

@@ -1,7 +1,7 @@
 ; The Windows installer: kelvox.exe, kelvox-cli.exe, the help, the readme and
-; the licence in Program Files, a Start-menu shortcut, an entry under
-; "Installed apps", and an uninstaller that takes all of it away again. /S
-; runs either silently.
+; the licence in Program Files, Start-menu shortcuts to the program and to a
+; command prompt for the tool, an entry under "Installed apps", and an
+; uninstaller that takes all of it away again. /S runs either silently.
 ;
 ; The build passes, with -D:
 ;   PRODUCT_DEFINITIONS  product.nsh from the resource generator (names, version)
@@ -17,6 +17,7 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_NAME}"
 !define UNINSTALLER "uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT_NAME}.lnk"
+!define CLI_SHORTCUT "$SMPROGRAMS\${PRODUCT_NAME} command line.lnk"
 
 Name "${PRODUCT_NAME} ${PRODUCT_VERSION}"
 BrandingText "${PRODUCT_NAME} ${PRODUCT_VERSION}"
@@ -65,6 +66,13 @@ Section "${PRODUCT_NAME}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\${PROGRAM_FILE}" "" "$INSTDIR\${PROGRAM_FILE}" 0 \
     SW_SHOWNORMAL "" "${PRODUCT_DESCRIPTION}"
+  ; A command prompt in the user's own folder that finds kelvox-cli and shows
+  ; its options. The folder is on the PATH of that prompt alone: the
+  ; machine's PATH is left as it is, as it can be longer than the installer
+  ; can safely rewrite.
+  CreateShortcut "${CLI_SHORTCUT}" "$SYSDIR\cmd.exe" \
+    '/k "set "PATH=$INSTDIR;%PATH%" & cd /d "%USERPROFILE%" & ${CLI_PROGRAM_FILE} --help"' \
+    "$INSTDIR\${CLI_PROGRAM_FILE}" 0 SW_SHOWNORMAL "" "${CLI_PROGRAM_DESCRIPTION}"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${PRODUCT_VERSION}"
@@ -82,6 +90,7 @@ SectionEnd
 
 Section "Uninstall"
   Delete "${SHORTCUT}"
+  Delete "${CLI_SHORTCUT}"
   Delete "$INSTDIR\${PROGRAM_FILE}"
   Delete "$INSTDIR\${CLI_PROGRAM_FILE}"
   Delete "$INSTDIR\kelvox.hlp"

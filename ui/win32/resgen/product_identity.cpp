@@ -137,6 +137,7 @@ std::string InstallerDefinitions(const std::array<int, 4>& parts) {
       {"PRODUCT_DESCRIPTION", kWindowProgram.description},
       {"PROGRAM_FILE", kWindowProgram.originalFilename},
       {"CLI_PROGRAM_FILE", kCommandLineTool.originalFilename},
+      {"CLI_PROGRAM_DESCRIPTION", kCommandLineTool.description},
   };
   std::string script = "; Written by kelvox-resgen from the window's texts.\n";
   for (const StringValue& definition : definitions)
