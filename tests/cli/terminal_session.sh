@@ -36,10 +36,11 @@ shown() {
     "$dir/terminal" 2>/dev/null
 }
 
-# Waits until the terminal shows $1 on $2 lines (default 1).
+# Waits until the terminal shows $1 on $2 lines (default 1), for half a
+# minute at most: Wine may take seconds to start under load.
 wait_for() {
   local lines
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     # No count at all until script(1) has made the file.
     lines=$(shown | grep -c -- "$1") || true
     if ((${lines:-0} >= ${2:-1})); then return; fi
