@@ -10,4 +10,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$KELVOX_WINE_ROOT/tmp"
 # Debian's Wine finds the prefix's wineserver under TMPDIR.
 export TMPDIR="$KELVOX_WINE_ROOT/tmp"
-exec timeout "${KELVOX_WINE_TIMEOUT:-120}" wine "$@"
+# A program on a terminal stays in the terminal's foreground, where it may
+# read from it: timeout otherwise moves itself and the program into a process
+# group of their own, which the terminal stops at its first read.
+foreground=
+[ -t 0 ] && foreground=--foreground
+exec timeout $foreground "${KELVOX_WINE_TIMEOUT:-120}" wine "$@"

@@ -17,11 +17,12 @@ dir=$(mktemp -d)
 source "$(dirname "$0")/terminal_session.sh"
 
 # What the audit writes to standard error on a terminal `columns` wide, a
-# line per rewrite, without the lines that script(1) adds.
+# line per rewrite, without the lines that script(1) adds. The command runs
+# in /bin/sh, as in start().
 on_terminal() {
   local columns=$1
   shift
-  script -qec "stty cols $columns; $(printf '%q ' "${cli[@]}" "$@") >/dev/null" \
+  SHELL=/bin/sh script -qec "stty cols $columns; $(printf '%q ' "${cli[@]}" "$@") >/dev/null" \
     "$dir/terminal" >/dev/null || fail "the audit failed on a terminal"
   shown | grep -v '^Script \(started\|done\)' || true
 }

@@ -18,11 +18,14 @@ fail() {
 
 # Runs the shell command $1 on a terminal of script(1), whose input is a
 # pipe held open on descriptor 3. The interrupt, which a job in the
-# background ignores, is let through as on a terminal.
+# background ignores, is let through as on a terminal. script(1) runs the
+# command with $SHELL: here always /bin/sh, as where SHELL is not set, so
+# that every run has the same processes on the terminal.
 start() {
   rm -f "$dir/input" "$dir/terminal"
   mkfifo "$dir/input"
-  env --default-signal=INT script -qefc "$1" "$dir/terminal" <"$dir/input" >/dev/null &
+  env --default-signal=INT SHELL=/bin/sh script -qefc "$1" "$dir/terminal" <"$dir/input" \
+    >/dev/null &
   session=$!
   exec 3>"$dir/input"
 }
