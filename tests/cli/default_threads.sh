@@ -11,14 +11,10 @@ if [[ $1 == --runner ]]; then
 fi
 cli=$1
 core=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
-# Every standard stream off the test's own: Wine's service processes,
-# which the first Windows program of a session starts, inherit them and
-# outlive the test, and the test's runner would wait for them.
-errors=$(mktemp)
 taskset -c "$core" "${runner[@]}" "$cli" audit --mode advanced --keys letters --capitals yes \
-  --method lcg --position 1 abcdefgh </dev/null >/dev/null 2>"$errors" &
+  --method lcg --position 1 abcdefgh >/dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$errors"' EXIT
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 # The threads of the program: the process started, or the runner's child.
 program_threads() {
@@ -45,6 +41,5 @@ for _ in $(seq 400); do
 done
 if ((most != 2)); then
   echo "an audit on one core ran $most threads; expected its main thread and one worker" >&2
-  cat "$errors" >&2
   exit 1
 fi
