@@ -21,12 +21,14 @@ windows_path() {
 }
 
 # One line for cmd: the audit, its status, and a line read back with echo.
+# The terminal shows the line first, in the header of script(1), so what is
+# waited for is found at the start of a line.
 line="$(windows_path "$cli") ${audit[*]} --json > $(windows_path "$dir")\\report"
 line+=" & echo status !errorlevel! & set /p typed=Next: & echo got !typed!"
 start "$(printf '%q' "$runner") cmd /v:on /c '$line'"
 wait_for 'Password to audit: '
 printf '%s\r' "$password" >&3
-wait_for 'Next:'
+wait_for '^Next:'
 printf 'visible\r' >&3
 wait_for 'got visible'
 finish
@@ -34,4 +36,4 @@ if shown | grep -q "$password"; then fail "the typed password was echoed"; fi
 grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
   fail "the typed password was not audited: $(cat "$dir/report")"
 shown | grep -q 'status 0' || fail "the audit failed: $(shown)"
-shown | grep -q 'Next: *visible' || fail "no echo in the console after the audit: $(shown)"
+shown | grep -q '^Next: *visible' || fail "no echo in the console after the audit: $(shown)"
