@@ -52,9 +52,15 @@ wait_for() {
   fail "'$1' not on ${2:-1} lines of the terminal: $(shown)"
 }
 
-# Ends the input and waits for the session to end.
+# Ends the input and waits for the session to end, for half a minute at
+# most.
 finish() {
   exec 3>&-
+  for _ in $(seq 300); do
+    kill -0 "$session" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$session" 2>/dev/null && fail "the terminal's session did not end: $(shown)"
   wait "$session" || true
   session=
 }

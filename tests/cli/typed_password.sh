@@ -38,7 +38,7 @@ shown | grep -q 'status 130' || fail "not ended by the interrupt: $(shown)"
 # Stopped at the prompt by Ctrl+Z in an interactive shell, after a few keys,
 # and brought back with fg: the prompt comes again, the typing is still not
 # echoed, and what was typed before the stop is dropped.
-start "bash --norc -i"
+start "PS1='shell> ' bash --norc -i"
 printf '%s >%s\n' "$(printf '%q ' "$cli" "${audit[@]}" --json)" "$dir/report" >&3
 wait_for 'Password to audit: '
 printf '999\032' >&3
@@ -46,13 +46,10 @@ wait_for 'Stopped'
 printf 'fg\n' >&3
 wait_for 'Password to audit: ' 2
 printf '%s\n' "$password" >&3
-# The end of the input only once the audit has written its report: the echo
-# is back by then, and the shell gets the end, which the change of the
-# terminal's settings would drop.
-for _ in $(seq 300); do
-  if [[ -s $dir/report ]]; then break; fi
-  sleep 0.1
-done
+# The end of the input only once the shell asks for its next command, the
+# third time its prompt starts a line: until its line editor has set the
+# terminal up again, that change of the terminal's settings would drop it.
+wait_for '^shell> ' 3
 finish
 if shown | grep -q "$password"; then fail "the password typed after a stop was echoed"; fi
 grep -q "^{\"password\": \"$password\", \"count\": [1-9]" "$dir/report" ||
