@@ -13,7 +13,6 @@ if [[ $1 == --runner ]]; then
 fi
 cli=("${runner[@]}" "$1")
 audit=(audit "${@:2}" --threads 1)
-dir=$(mktemp -d)
 source "$(dirname "$0")/terminal_session.sh"
 
 # What the audit writes to standard error on a terminal `columns` wide, a
@@ -27,7 +26,7 @@ on_terminal() {
   shown | grep -v '^Script \(started\|done\)' || true
 }
 
-declare -A shown
+declare -A progress_on
 for columns in 60 200; do
   written=$(on_terminal "$columns" "${audit[@]}" 01234567)
   progress=$(grep '^audit 01234567: [0-9]* of [0-9]* choice sets, ' <<<"$written") ||
@@ -36,10 +35,11 @@ for columns in 60 200; do
   ((widest < columns)) || fail "a progress line of $widest characters on $columns columns"
   last=$(grep -v '^$' <<<"$written" | tail -n 1)
   [[ $last =~ ^\ +$ ]] || fail "the progress line was not erased at the end: '$last'"
-  shown[$columns]=$progress
+  progress_on[$columns]=$progress
 done
-grep -q ' s left$' <<<"${shown[200]}" || fail "a wide terminal lacks the line's end: ${shown[200]}"
-if grep -q ' s left$' <<<"${shown[60]}"; then fail "a narrow terminal has the whole line"; fi
+grep -q ' s left$' <<<"${progress_on[200]}" ||
+  fail "a wide terminal lacks the line's end: ${progress_on[200]}"
+if grep -q ' s left$' <<<"${progress_on[60]}"; then fail "a narrow terminal has the whole line"; fi
 
 "${cli[@]}" "${audit[@]}" 01234567 2>"$dir/errors" >/dev/null
 [[ ! -s $dir/errors ]] || fail "progress where standard error is no terminal: $(cat "$dir/errors")"

@@ -1,8 +1,8 @@
 # Sourced by the tests that run the tool on a terminal of script(1): a shell
 # command run there, typed to through a pipe, and what the terminal showed.
-# The sourcing test sets `dir` to a folder of its own first, which goes at
-# the end.
+# `dir` is a folder of the test's own for its files, which goes at the end.
 
+dir=$(mktemp -d)
 session=
 end_session() {
   exec 3>&-

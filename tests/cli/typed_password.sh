@@ -8,7 +8,6 @@ set -eu
 cli=$1
 audit=(audit "${@:2}")
 password=74057421
-dir=$(mktemp -d)
 source "$(dirname "$0")/terminal_session.sh"
 
 # The terminal's echo as `stty -a` shows it at the end: echo or -echo.

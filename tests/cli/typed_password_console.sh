@@ -10,7 +10,6 @@ runner=$1
 cli=$2
 audit=(audit "${@:3}")
 password=74057421
-dir=$(mktemp -d)
 source "$(dirname "$0")/terminal_session.sh"
 
 # Wine shows the Unix root as drive Z:.

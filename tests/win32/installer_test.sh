@@ -72,9 +72,8 @@ grep -aq 'Kelvox\\kelvox.exe' "$shortcut" || fail "the shortcut does not start k
 grep -aq 'cmd\.exe' "$cli_shortcut" || fail "the command-line shortcut does not start cmd.exe"
 # The shortcut's command prompt, run to its end (/c for /k) by a batch file,
 # so that cmd reads the arguments as they stand: it finds the tool from the
-# user's folder.
-# The link's strings are UTF-16, each after its length, which may read as a
-# character.
+# user's folder. The link's strings are UTF-16, each after its length, which
+# may read as a character.
 arguments=$(strings -el "$cli_shortcut" | grep -o -m 1 '/k .*') ||
   fail "the command-line shortcut has no command: $(strings -el "$cli_shortcut")"
 printf '@cmd /c %s\r\n' "${arguments#/k }" >"$work/prompt.bat"

@@ -38,7 +38,7 @@ std::string VersionResource(const std::array<int, 4>& parts, const ProgramIdenti
 std::string ApplicationManifest(const std::array<int, 4>& parts, const ProgramIdentity& program);
 
 // NSIS definitions for the installer: product name, maker, copyright,
-// version and the two programs' file names.
+// version, the two programs' file names and the tool's description.
 std::string InstallerDefinitions(const std::array<int, 4>& parts);
 
 }  // namespace kelvox::resgen
