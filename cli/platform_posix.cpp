@@ -24,13 +24,20 @@ const char* gPrompt = "";
 constexpr std::array<int, 5> kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
 std::array<struct sigaction, kHandledSignals.size()> gHandlersBefore;
 
+// A signal's action: `handler`, no signal blocked besides its own.
+struct sigaction ActionOf(void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  return action;
+}
+
 // Only async-signal-safe calls: the settings back, then the signal's own
 // end of the program.
 void RestoreEchoAndEnd(int signal) {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gEchoedTerminal);
-  struct sigaction end {};
-  end.sa_handler = SIG_DFL;
-  sigemptyset(&end.sa_mask);
+  const struct sigaction end = ActionOf(SIG_DFL);
   sigaction(signal, &end, nullptr);
   raise(signal);
 }
@@ -42,9 +49,7 @@ void RestoreEchoAndEnd(int signal) {
 void RestoreEchoAndStop(int signal) {
   const int errorBefore = errno;
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gEchoedTerminal);
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
+  const struct sigaction stop = ActionOf(SIG_DFL);
   struct sigaction self {};
   sigaction(signal, &stop, &self);
   // Blocked while its own handler runs: let through, it stops the program
@@ -82,14 +87,9 @@ bool HideInputEcho(const char* prompt) {
   gHiddenTerminal = gEchoedTerminal;
   gHiddenTerminal.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   gHiddenTerminal.c_lflag |= ECHONL;
-  struct sigaction end {};
-  end.sa_handler = RestoreEchoAndEnd;
-  sigemptyset(&end.sa_mask);
+  const struct sigaction end = ActionOf(RestoreEchoAndEnd);
   // The read goes on after a stop.
-  struct sigaction stop {};
-  stop.sa_handler = RestoreEchoAndStop;
-  stop.sa_flags = SA_RESTART;
-  sigemptyset(&stop.sa_mask);
+  const struct sigaction stop = ActionOf(RestoreEchoAndStop, SA_RESTART);
   // A signal ignored from the start, as an interrupt is in a background job,
   // stays ignored.
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
